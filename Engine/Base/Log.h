@@ -1,0 +1,31 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+namespace Engine {
+
+/// Errors are things that should not happen: a missing or damaged file, a malformed packet. Journeys fail on them.
+enum class LogLevel { Info, Error };
+
+using LogSink = std::function<void(LogLevel, std::string_view line)>;
+
+/// Sends the log to `sink` instead of standard error (an empty one restores that) and returns the previous sink.
+LogSink SetLogSink(LogSink sink);
+
+/// May be called from any thread.
+void Log(LogLevel level, std::string_view line);
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+}  // namespace Engine
