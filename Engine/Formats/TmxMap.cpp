@@ -1,0 +1,203 @@
+#include "Engine/Formats/TmxMap.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "Engine/Formats/Compression.h"
+#include "Engine/Formats/Image.h"
+#include "Engine/Formats/Xml.h"
+
+namespace Engine {
+namespace {
+
+using Parsing::Require;
+
+constexpr int kMaxMapSide = 2048;
+/// Over all layers of a map.
+constexpr size_t kMaxCells = 16 << 20;
+constexpr float kMaxCoordinate = kMaxMapSide * Image::kMaxSide;
+constexpr const char* kWhitespace = " \t\r\n";
+
+/// An attribute within the given bounds. A missing one counts as `fallback`.
+template <class Number>
+Number Attribute(pugi::xml_node node, const char* name, Number low, Number high, Number fallback = 0) {
+    const auto numbers = Parsing::ParseNumbers<Number>(node.attribute(name).value(), "");
+    const Number value = numbers.empty() ? fallback : numbers.front();
+    Require(value >= low && value <= high, "the \"{}\" of a <{}> is missing or out of range", name, node.name());
+    return value;
+}
+
+Point PointOf(pugi::xml_node node, const char* x, const char* y) {
+    return {Attribute(node, x, -kMaxCoordinate, kMaxCoordinate), Attribute(node, y, -kMaxCoordinate, kMaxCoordinate)};
+}
+
+uint32_t GidOf(pugi::xml_node node) {
+    return Attribute<uint32_t>(node, "gid", 0, UINT32_MAX);
+}
+
+TmxProperties PropertiesOf(pugi::xml_node owner) {
+    TmxProperties properties;
+    for (const pugi::xml_node property : owner.child("properties").children("property")) {
+        // A value of several lines is saved as the element's text.
+        properties[property.attribute("name").value()] = property.attribute("value").as_string(property.child_value());
+    }
+    return properties;
+}
+
+TmxOrientation ParseOrientation(std::string_view name) {
+    if (name == "hexagonal") return TmxOrientation::Hexagonal;
+    if (name == "isometric") return TmxOrientation::Isometric;
+    Require(name == "orthogonal", "the orientation \"{}\" is not supported", name);
+    return TmxOrientation::Orthogonal;
+}
+
+void AddTileset(TmxMap& map, pugi::xml_node node, uint32_t firstGid, std::string_view path) {
+    const pugi::xml_node image = node.child("image");
+    const std::string_view source = image.attribute("source").value();
+    Require(!source.empty(), "a tileset has no single image");
+    map.tilesets.push_back({
+        .name = node.attribute("name").value(),
+        .firstGid = firstGid,
+        .image = Parsing::PathBeside(path, source),
+        .imageSize = {Attribute(image, "width", 0, Image::kMaxSide), Attribute(image, "height", 0, Image::kMaxSide)},
+        .tileSize = {Attribute(node, "tilewidth", 1, Image::kMaxSide),
+                     Attribute(node, "tileheight", 1, Image::kMaxSide)},
+        .margin = Attribute(node, "margin", 0, Image::kMaxSide),
+        .spacing = Attribute(node, "spacing", 0, Image::kMaxSide),
+        .tileOffset = PointOf(node.child("tileoffset"), "x", "y"),
+    });
+    for (const pugi::xml_node tile : node.children("tile")) {
+        const uint32_t id = firstGid + Attribute<uint32_t>(tile, "id", 0, kTmxTileIdMask);
+        if (tile.child("properties")) map.tileProperties[id] = PropertiesOf(tile);
+    }
+}
+
+void AddEmbeddedOrExternalTileset(TmxMap& map, pugi::xml_node node, std::string_view mapPath) {
+    const auto firstGid = Attribute<uint32_t>(node, "firstgid", 1, kTmxTileIdMask);
+    const pugi::xml_attribute source = node.attribute("source");
+    if (!source) return AddTileset(map, node, firstGid, mapPath);
+
+    const std::string path = Parsing::PathBeside(mapPath, source.value());
+    Require(Files::Exists(path), "the tileset {} is missing", path);
+    try {
+        const pugi::xml_document document = Parsing::ParseXml(Files::Read(path).value_or(""), "tileset");
+        AddTileset(map, document.document_element(), firstGid, path);
+    } catch (Parsing::Malformed& failure) {
+        failure.reason = path + ": " + failure.reason;
+        throw;
+    }
+}
+
+std::string DecodeBase64(std::string_view text) {
+    std::string bytes(text.size(), '\0');
+    size_t size = 0;
+    const int result = sodium_base642bin(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size(), text.data(),
+                                         text.size(), kWhitespace, &size, nullptr, sodium_base64_VARIANT_ORIGINAL);
+    Require(result == 0, "a layer's data is not base64");
+    bytes.resize(size);
+    return bytes;
+}
+
+std::vector<uint32_t> ParseBinaryGids(pugi::xml_node data, size_t count) {
+    const size_t size = count * sizeof(uint32_t);
+    std::string bytes = DecodeBase64(data.child_value());
+    if (const std::string_view compression = data.attribute("compression").value(); !compression.empty()) {
+        Require(compression == "zlib" || compression == "gzip", "the compression \"{}\" is not supported", compression);
+        bytes = Parsing::Inflate(bytes, size);
+    }
+    Require(bytes.size() == size, "a layer has {} bytes instead of {}", bytes.size(), size);
+    std::vector<uint32_t> gids(count);
+    std::memcpy(gids.data(), bytes.data(), size);
+    return gids;
+}
+
+std::vector<uint32_t> ParseGids(pugi::xml_node data, size_t count) {
+    const std::string_view encoding = data.attribute("encoding").value();
+    if (encoding == "base64") return ParseBinaryGids(data, count);
+
+    std::vector<uint32_t> gids;
+    if (encoding == "csv") {
+        gids = Parsing::ParseNumbers<uint32_t>(data.child_value(), std::string(",") + kWhitespace);
+    } else {
+        Require(encoding.empty(), "the encoding \"{}\" is not supported", encoding);
+        for (const pugi::xml_node tile : data.children("tile")) gids.push_back(GidOf(tile));
+    }
+    Require(gids.size() == count, "a layer has {} tiles instead of {}", gids.size(), count);
+    return gids;
+}
+
+TmxLayer ParseLayer(pugi::xml_node node, const TmxMap& map) {
+    const size_t cells = static_cast<size_t>(map.width) * map.height;
+    Require((map.layers.size() + 1) * cells <= kMaxCells, "the map has too many layers for its size");
+    // Older editors gave the offset in tiles, newer ones give it in pixels.
+    const Point tiles = PointOf(node, "x", "y");
+    return {
+        .name = node.attribute("name").value(),
+        .width = Attribute(node, "width", map.width, map.width, map.width),
+        .height = Attribute(node, "height", map.height, map.height, map.height),
+        .gids = ParseGids(node.child("data"), cells),
+        .visible = node.attribute("visible").as_bool(true),
+        .opacity = Attribute(node, "opacity", 0.0f, 1.0f, 1.0f),
+        .offset = PointOf(node, "offsetx", "offsety") + Point(tiles.x * map.tileWidth, tiles.y * map.tileHeight),
+        .properties = PropertiesOf(node),
+    };
+}
+
+TmxObject ParseObject(pugi::xml_node node) {
+    const Point extent = PointOf(node, "width", "height");
+    return {
+        .name = node.attribute("name").value(),
+        .type = node.attribute("type").as_string(node.attribute("class").value()),
+        .rect = {PointOf(node, "x", "y"), {extent.x, extent.y}},
+        .gid = GidOf(node),
+        .properties = PropertiesOf(node),
+    };
+}
+
+TmxObjectGroup ParseObjectGroup(pugi::xml_node node) {
+    TmxObjectGroup group{node.attribute("name").value(), PointOf(node, "offsetx", "offsety"), {}, PropertiesOf(node)};
+    for (const pugi::xml_node object : node.children("object")) group.objects.push_back(ParseObject(object));
+    return group;
+}
+
+TmxMap ParseMap(std::string_view path, std::string_view file) {
+    const pugi::xml_document document = Parsing::ParseXml(file, "map");
+    const pugi::xml_node root = document.document_element();
+    Require(!root.attribute("infinite").as_bool(), "infinite maps are not supported");
+    Require(!root.child("group"), "groups of layers are not supported");
+
+    TmxMap map;
+    map.width = Attribute(root, "width", 1, kMaxMapSide);
+    map.height = Attribute(root, "height", 1, kMaxMapSide);
+    map.tileWidth = Attribute(root, "tilewidth", 1, Image::kMaxSide);
+    map.tileHeight = Attribute(root, "tileheight", 1, Image::kMaxSide);
+    map.orientation = ParseOrientation(root.attribute("orientation").as_string("orthogonal"));
+    map.properties = PropertiesOf(root);
+    for (const pugi::xml_node node : root.children("tileset")) AddEmbeddedOrExternalTileset(map, node, path);
+    std::ranges::sort(map.tilesets, {}, &TmxTileset::firstGid);
+    for (const pugi::xml_node node : root.children("layer")) map.layers.push_back(ParseLayer(node, map));
+    for (const pugi::xml_node node : root.children("objectgroup")) map.objectGroups.push_back(ParseObjectGroup(node));
+    return map;
+}
+
+}  // namespace
+
+Rect TmxTileset::RectOf(uint32_t gid) const {
+    const uint32_t index = (gid & kTmxTileIdMask) - firstGid;
+    const Size step{tileSize.width + spacing, tileSize.height + spacing};
+    const auto columns = static_cast<uint32_t>(std::max(1.0f, (imageSize.width - 2 * margin + spacing) / step.width));
+    return {{margin + index % columns * step.width, margin + index / columns * step.height}, tileSize};
+}
+
+const TmxTileset* TmxMap::TilesetOf(uint32_t gid) const {
+    const auto after = std::ranges::upper_bound(tilesets, gid & kTmxTileIdMask, {}, &TmxTileset::firstGid);
+    return after == tilesets.begin() ? nullptr : &*std::prev(after);
+}
+
+std::optional<TmxMap> LoadTmxMap(std::string_view path) {
+    return Parsing::LoadFile(path, [path](std::string_view file) { return ParseMap(path, file); });
+}
+
+}  // namespace Engine

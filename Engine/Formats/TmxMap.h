@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Base/Geometry.h"
+
+namespace Engine {
+
+/// A raw gid is a tile id under three flip bits. 0 is no tile.
+inline constexpr uint32_t kTmxFlipHorizontal = 0x80000000;
+inline constexpr uint32_t kTmxFlipVertical = 0x40000000;
+inline constexpr uint32_t kTmxFlipDiagonal = 0x20000000;
+inline constexpr uint32_t kTmxTileIdMask = 0x1FFFFFFF;
+
+using TmxProperties = std::map<std::string, std::string, std::less<>>;
+
+enum class TmxOrientation { Orthogonal, Hexagonal, Isometric };
+
+/// A picture cut into a grid of tiles, which may be larger than the map's cells.
+struct TmxTileset {
+    std::string name;
+    uint32_t firstGid = 1;
+    /// A path that `LoadImage` takes.
+    std::string image;
+    /// As the file states it, which may be zero; whoever loads the picture should put its real size here.
+    Size imageSize;
+    Size tileSize;
+    int margin = 0;
+    int spacing = 0;
+    /// Shifts every tile when it is drawn; y counts down.
+    Point tileOffset;
+
+    /// Where the tile lies in the picture, in pixels from the top left. Flip bits are ignored.
+    Rect RectOf(uint32_t gid) const;
+};
+
+struct TmxLayer {
+    std::string name;
+    /// In tiles; always the map's.
+    int width = 0;
+    int height = 0;
+    /// Raw gids at column + row * width; row 0 is the top one.
+    std::vector<uint32_t> gids;
+    bool visible = true;
+    float opacity = 1;
+    /// In pixels; y counts down.
+    Point offset;
+    TmxProperties properties;
+};
+
+struct TmxObject {
+    std::string name;
+    std::string type;
+    /// In pixels from the map's top left, as in the file. A tile object's origin is its bottom left corner.
+    Rect rect;
+    /// The raw gid of a tile object, else 0.
+    uint32_t gid = 0;
+    TmxProperties properties;
+};
+
+struct TmxObjectGroup {
+    std::string name;
+    /// In pixels; y counts down.
+    Point offset;
+    std::vector<TmxObject> objects;
+    TmxProperties properties;
+};
+
+/// A map as the Tiled editor saves it.
+struct TmxMap {
+    /// In tiles.
+    int width = 0;
+    int height = 0;
+    /// In pixels.
+    int tileWidth = 0;
+    int tileHeight = 0;
+    TmxOrientation orientation = TmxOrientation::Orthogonal;
+    TmxProperties properties;
+    /// By ascending first gid.
+    std::vector<TmxTileset> tilesets;
+    /// By tile id.
+    std::map<uint32_t, TmxProperties> tileProperties;
+    /// In file order, which is back to front.
+    std::vector<TmxLayer> layers;
+    std::vector<TmxObjectGroup> objectGroups;
+
+    /// The tileset with the largest first gid not above the tile id, or null. Flip bits are ignored.
+    const TmxTileset* TilesetOf(uint32_t gid) const;
+};
+
+/// Logs the reason of a failure.
+std::optional<TmxMap> LoadTmxMap(std::string_view path);
+
+}  // namespace Engine
