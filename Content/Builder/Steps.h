@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Builder {
+
+struct Folders {
+    std::filesystem::path source;  ///< `Content/` in the repository.
+    std::filesystem::path output;  ///< The content folder that the game reads.
+    /// Emptied before the step runs, and read by later steps but never by the game: `<output>/.work/<step>`.
+    std::filesystem::path work;
+};
+
+// A step reports what is wrong through Engine::LogError, from any thread; one such line fails the build.
+
+/// Layouts, styles, shaders and the text font.
+void CopyFiles(const Folders& folders);
+
+/// The SVG drawings under `Art/`.
+void DrawArt(const Folders& folders);
+
+/// Bitmap fonts and digit strips.
+void DrawFonts(const Folders& folders);
+
+/// Packs each `<work>/common/<name>.png` that an earlier step left into `gui/common.plist`, as "common/<name>.png".
+void PackCommonAtlas(const Folders& folders);
+
+}  // namespace Builder

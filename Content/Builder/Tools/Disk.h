@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace Builder {
+
+/// Every file under `folder` with that extension (".svg"; empty for any), sorted. A missing folder has none.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension = {});
+
+/// Creates the folders on the way, and logs an error when it cannot write.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace Builder
