@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "Engine/Render/SpriteFrame.h"
+
+namespace Engine {
+
+/// In ascending byte order of the names.
+using SpriteFramesByName = std::map<std::string, Ref<SpriteFrame>, std::less<>>;
+
+/// Reads a sheet's property list and loads its texture through the texture cache. Logs why when it fails.
+std::optional<SpriteFramesByName> LoadSpriteFrames(std::string_view plistPath);
+
+/// The frames of all the sheets added so far, by name.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& Instance();
+
+    /// Adding a sheet again does nothing. False when it cannot be loaded.
+    bool AddSheet(std::string_view plistPath);
+    /// Null, and no log line, for an unknown name.
+    SpriteFrame* Find(std::string_view name) const;
+    void RemoveAll();
+
+private:
+    SpriteFramesByName m_Frames;
+    std::set<std::string> m_Sheets;
+};
+
+}  // namespace Engine
