@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Makes `dir`, for its owner only, and takes it as the working directory and the home of the key-value store.
+/// If it cannot be made, that is logged and the game goes on without saving anything.
+void OpenStateDir(const std::filesystem::path& dir);
+/// Absolute; empty before `OpenStateDir`.
+const std::filesystem::path& StateDir();
+
+/// Replaces the file in one step, so that a crash leaves the old contents or the new. Only its owner can read it.
+/// Logs the reason of a failure.
+bool WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Stands for this installation: 20 random digits, made once and stored. It says nothing about the machine.
+std::string DeviceId();
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Base/Log.h"
+
+/// Collects the errors logged while it lives, and drops the other lines.
+class LogCapture {
+public:
+    LogCapture() {
+        m_Previous = Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) {
+            const std::scoped_lock lock(m_Mutex);
+            if (level == Engine::LogLevel::Error) m_Errors.emplace_back(line);
+        });
+    }
+    ~LogCapture() { Engine::SetLogSink(std::move(m_Previous)); }
+
+    /// The errors since the last call.
+    std::vector<std::string> TakeErrors() {
+        const std::scoped_lock lock(m_Mutex);
+        return std::exchange(m_Errors, {});
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::vector<std::string> m_Errors;
+    Engine::LogSink m_Previous;
+};
