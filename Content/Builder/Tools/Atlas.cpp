@@ -6,6 +6,8 @@
 #include "Content/Builder/Tools/Disk.h"
 #include "Content/Builder/Tools/Pictures.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Formats/Image.h"
+#include "Engine/Formats/SpriteSheet.h"
 
 namespace fs = std::filesystem;
 
@@ -13,7 +15,6 @@ namespace Builder {
 namespace {
 
 constexpr int kMargin = 1;  // Around each frame, so that filtering never reads a neighbour.
-constexpr int kMaxSide = 4096;
 
 struct Placement {
     const AtlasFrame* frame;
@@ -71,21 +72,13 @@ void Paste(Canvas& sheet, const Placement& placement) {
 }
 
 std::string Describe(const std::vector<Placement>& placements, const fs::path& texture) {
-    std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
+    Engine::SpriteSheet sheet{texture.filename().string(), {}};
     for (const auto& [frame, kept, x, y] : placements) {
         const int width = frame->picture.Width(), height = frame->picture.Height();
-        text += fmt::format(
-            "<key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string><key>offset</"
-            "key><string>{{{},{}}}</string>"
-            "<key>rotated</key><false/><key>sourceSize</key><string>{{{},{}}}</string></dict>\n",
-            frame->name, x, y, kept.width, kept.height, kept.x + (kept.width - width) / 2.0,
-            (height - kept.height) / 2.0 - kept.y, width, height);
+        const Point offset{kept.x + (kept.width - width) / 2.0, (height - kept.height) / 2.0 - kept.y};
+        sheet.frames.push_back({frame->name, {x, y, kept.width, kept.height}, offset, {width, height}});
     }
-    return text +
-           fmt::format(
-               "</dict><key>metadata</key><dict><key>textureFileName</key><string>{}</string></dict></dict></plist>\n",
-               texture.filename().string());
+    return Engine::EncodeSpriteSheet(sheet);
 }
 
 }  // namespace
@@ -95,7 +88,7 @@ void SaveAtlas(const std::vector<AtlasFrame>& frames, const fs::path& texture, F
     for (const AtlasFrame& frame : frames) placements.push_back({&frame, KeptArea(frame.picture, edges)});
 
     const PixelRect used = Arrange(placements);
-    if (used.width > kMaxSide || used.height > kMaxSide) {
+    if (std::max(used.width, used.height) > Engine::Image::kMaxSide) {
         return Engine::LogError("{}: the frames need {} x {} pixels", texture.string(), used.width, used.height);
     }
     Canvas sheet(used.width, used.height);

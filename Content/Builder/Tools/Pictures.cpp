@@ -10,11 +10,26 @@
 
 #include "Content/Builder/Tools/Disk.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Formats/TextureArchive.h"
 
 namespace Builder {
 namespace {
 
 constexpr int kJpegQuality = 93;
+
+Engine::Image WithStraightAlpha(const Canvas& picture) {
+    Engine::Image image{picture.Width(), picture.Height(), {}};
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height * Engine::Image::kBytesPerPixel);
+    uint8_t* out = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        for (uint32_t pixel : picture.Row(y)) {
+            const uint32_t alpha = pixel >> 24;
+            for (int shift : {16, 8, 0}) *out++ = alpha ? ((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha : 0;
+            *out++ = alpha;
+        }
+    }
+    return image;
+}
 
 std::string EncodePng(const Canvas& picture) {
     std::string bytes;
@@ -64,6 +79,8 @@ void SavePicture(const Canvas& picture, const std::filesystem::path& file) {
         WriteFile(file, EncodePng(picture));
     } else if (file.extension() == ".jpg") {
         WriteFile(file, EncodeJpeg(picture));
+    } else if (file.extension() == ".ccz") {
+        WriteFile(file, Engine::EncodeTextureArchive(WithStraightAlpha(picture)));
     } else {
         Engine::LogError("{}: unknown picture format", file.string());
     }
