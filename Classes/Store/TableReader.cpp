@@ -101,10 +101,6 @@ std::vector<Row> InKeyOrder(std::vector<Row> rows) {
 
 }  // namespace
 
-std::string GetStorePath(const char* name) {
-    return std::string("Stores/") + name;
-}
-
 }  // namespace Store
 
 template <class Row>

@@ -10,8 +10,9 @@
 
 namespace Store {
 
-/// "Stores/" and the name.
-std::string GetStorePath(const char* name);
+inline std::string GetStorePath(const char* name) {
+    return std::string("Stores/") + name;
+}
 
 }  // namespace Store
 

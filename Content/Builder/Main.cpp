@@ -22,6 +22,7 @@ constexpr Step kSteps[] = {
     {"art", DrawArt},
     {"fonts", DrawFonts},
     {"common", PackCommonAtlas},
+    {"tables", PackTables},  // Last.
 };
 
 constexpr int kUsageError = 2;

@@ -25,4 +25,7 @@ void DrawFonts(const Folders& folders);
 /// Packs each `<work>/common/<name>.png` that an earlier step left into `gui/common.plist`, as "common/<name>.png".
 void PackCommonAtlas(const Folders& folders);
 
+/// The data tables under `Tables/`. It runs last, because it checks that the files which the rows name exist.
+void PackTables(const Folders& folders);
+
 }  // namespace Builder
