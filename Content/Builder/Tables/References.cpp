@@ -17,6 +17,8 @@ using namespace Store;
 constexpr int kBodyPart = 2;
 constexpr int kMonsterSecondPart = 4;
 constexpr int kIdleAnimation = 2;
+constexpr int kKillMission = 3;
+constexpr int kTalkMission = 4;
 
 /// What one row needs. An id of 0 in `Optional` and an empty name in `File` stand for none.
 class Needs {
@@ -86,11 +88,21 @@ void Check(const Needs& needs, const MapLevel& level) {
     needs.ItemsInText(level.awards, ";");
 }
 
-void Check(const Needs& needs, const ItemInfo& item) { needs.File("UI/item/{}.png", item.icon); }
-void Check(const Needs& needs, const EquipInfo& equipment) { needs.Row<ItemInfo>(equipment.id); }
-void Check(const Needs& needs, const EquipUpgradeInfo& upgrade) { needs.Items(upgrade.costs); }
-void Check(const Needs& needs, const EquipGrooveInfo& groove) { needs.Row<ItemInfo>(groove.itemId); }
-void Check(const Needs& needs, const GemAttributeInfo& gem) { needs.Row<ItemInfo>(gem.gemId); }
+void Check(const Needs& needs, const ItemInfo& item) {
+    needs.File("UI/item/{}.png", item.icon);
+}
+void Check(const Needs& needs, const EquipInfo& equipment) {
+    needs.Row<ItemInfo>(equipment.id);
+}
+void Check(const Needs& needs, const EquipUpgradeInfo& upgrade) {
+    needs.Items(upgrade.costs);
+}
+void Check(const Needs& needs, const EquipGrooveInfo& groove) {
+    needs.Row<ItemInfo>(groove.itemId);
+}
+void Check(const Needs& needs, const GemAttributeInfo& gem) {
+    needs.Row<ItemInfo>(gem.gemId);
+}
 
 void Check(const Needs& needs, const GemCompositeInfo& recipe) {
     needs.Row<ItemInfo>(recipe.gemId);
@@ -108,7 +120,9 @@ void Check(const Needs& needs, const RaceCommonInfo& race) {
     }
 }
 
-void Check(const Needs& needs, const CountryInfo& country) { needs.File("{}", country.flag); }
+void Check(const Needs& needs, const CountryInfo& country) {
+    needs.File("{}", country.flag);
+}
 
 void Check(const Needs& needs, const SkillInfo& skill) {
     if (skill.level > 1) needs.Row<SkillInfo>(skill.id, skill.level - 1);
@@ -122,7 +136,9 @@ void Check(const Needs& needs, const SkillBookInfo& book) {
     needs.Row<SkillInfo>(book.skillId, book.skillLevel);
 }
 
-void Check(const Needs& needs, const BuffInfo& buff) { needs.File("UI/buff/{}.png", buff.icon); }
+void Check(const Needs& needs, const BuffInfo& buff) {
+    needs.File("UI/buff/{}.png", buff.icon);
+}
 
 void Check(const Needs& needs, const SkillEffectGroupInfo& group) {
     needs.Row<SkillInfo>(group.skillId, 1);
@@ -135,14 +151,17 @@ void Check(const Needs& needs, const SkillEffectGroupInfo& group) {
 void Check(const Needs& needs, const EffectInfo& effect) {
     const std::string& prefix = effect.prefix;
     const int lastFrame = effect.frameCount - 1;
-    // Of an effect with directions, only the first is certain to be drawn: the others may be mirrored.
+    // Of an effect with directions, the first stands for all.
     const auto frame = [&](int number) {
-        return effect.type == 0 ? fmt::format("{}{}.png", prefix, number) : fmt::format("{}00{:04}.png", prefix, number);
+        return effect.type == 0 ? fmt::format("{}{}.png", prefix, number)
+                                : fmt::format("{}00{:04}.png", prefix, number);
     };
     needs.Frames(effect.plist + ".plist", {frame(0), frame(lastFrame)});
 }
 
-void Check(const Needs& needs, const MonsterInfo& monster) { needs.Row<MonsterView>(monster.viewId); }
+void Check(const Needs& needs, const MonsterInfo& monster) {
+    needs.Row<MonsterView>(monster.viewId);
+}
 
 void Check(const Needs& needs, const MonsterView& view) {
     needs.Row<MonsterAnimationFrameInfo>(view.frameSet, kIdleAnimation);
@@ -150,10 +169,14 @@ void Check(const Needs& needs, const MonsterView& view) {
     needs.IdleSheet("monster", kMonsterSecondPart, view.secondLook);
 }
 
-void Check(const Needs& needs, const NpcInfo& npc) { needs.IdleSheet("npc", kBodyPart, npc.look); }
+void Check(const Needs& needs, const NpcInfo& npc) {
+    needs.IdleSheet("npc", kBodyPart, npc.look);
+}
 
 void Check(const Needs& needs, const MainMissionInfo& mission) {
     needs.Optional<MainMissionInfo>(mission.prevMission);
+    if (mission.targetType == kKillMission) needs.Row<MonsterInfo>(mission.target);
+    if (mission.targetType == kTalkMission) needs.Row<NpcInfo>(mission.target);
     for (const MainMissionInfo::RaceAward& award : mission.raceAwards) {
         needs.ItemsInText(award.item1, ",", 1);
         needs.ItemsInText(award.item2, ",", 1);
@@ -166,12 +189,24 @@ void Check(const Needs& needs, const AchievementInfo& achievement) {
     needs.Items(achievement.awards);
 }
 
-void Check(const Needs& needs, const ActivityInfo& activity) { needs.Items(activity.awards); }
-void Check(const Needs& needs, const DailySignInfo& day) { needs.Row<ItemInfo>(day.itemId); }
-void Check(const Needs& needs, const OnlineAwardInfo& award) { needs.Row<ItemInfo>(award.itemId); }
-void Check(const Needs& needs, const VipInfo& vip) { needs.Items(vip.gifts); }
-void Check(const Needs& needs, const FirstChargeAwardInfo& award) { needs.Row<ItemInfo>(award.itemId); }
-void Check(const Needs& needs, const MarriageInfo& mode) { needs.Items(mode.sendItems); }
+void Check(const Needs& needs, const ActivityInfo& activity) {
+    needs.Items(activity.awards);
+}
+void Check(const Needs& needs, const DailySignInfo& day) {
+    needs.Row<ItemInfo>(day.itemId);
+}
+void Check(const Needs& needs, const OnlineAwardInfo& award) {
+    needs.Row<ItemInfo>(award.itemId);
+}
+void Check(const Needs& needs, const VipInfo& vip) {
+    needs.Items(vip.gifts);
+}
+void Check(const Needs& needs, const FirstChargeAwardInfo& award) {
+    needs.Row<ItemInfo>(award.itemId);
+}
+void Check(const Needs& needs, const MarriageInfo& mode) {
+    needs.Items(mode.sendItems);
+}
 
 void Check(const Needs& needs, const GuildSkillInfo& skill) {
     for (const GuildSkillInfo::SkillInfo& level : skill.levels) {
@@ -179,7 +214,9 @@ void Check(const Needs& needs, const GuildSkillInfo& skill) {
     }
 }
 
-void Check(const Needs& needs, const ExpressionInfo& expression) { needs.File("UI/express/{}.png", expression.image); }
+void Check(const Needs& needs, const ExpressionInfo& expression) {
+    needs.File("UI/express/{}.png", expression.image);
+}
 
 }  // namespace
 
