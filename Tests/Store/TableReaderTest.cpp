@@ -25,10 +25,14 @@ struct Shape {
     static std::string Of(const String&) { return "s"; }
 
     template <class T>
-    static std::string Of(const std::vector<T>&) { return "[" + Of(T{}) + "]"; }
+    static std::string Of(const std::vector<T>&) {
+        return "[" + Of(T{}) + "]";
+    }
 
     template <class T, size_t Count>
-    static std::string Of(const std::array<T, Count>&) { return std::string(Count, Of(T{}).front()); }
+    static std::string Of(const std::array<T, Count>&) {
+        return std::string(Count, Of(T{}).front());
+    }
 
     static std::string Of(const Record auto& record) {
         return record.VisitFields([](const auto&... fields) { return (Of(fields) + ...); });
@@ -80,7 +84,8 @@ const std::map<std::string, std::string> kShapes = {
 /// One row of that shape, in which every number and string is set and every array has one element.
 std::string FileOfShape(std::string_view shape) {
     const std::map<char, std::string> encodings = {
-        {'i', "\1\2\3\4"}, {'f', "\0\0\xC0\x3F"s}, {'b', "\5"}, {'8', "12345678"}, {'s', "\2\0ok"s}, {'[', "\1\0\0\0"s}, {']', ""},
+        {'i', "\1\2\3\4"}, {'f', "\0\0\xC0\x3F"s}, {'b', "\5"}, {'8', "12345678"},
+        {'s', "\2\0ok"s},  {'[', "\1\0\0\0"s},     {']', ""},
     };
     std::string bytes = "\1\0\0\0"s;
     for (const char letter : shape) bytes += encodings.at(letter);
@@ -118,11 +123,13 @@ TEST_F(TableFile, EveryTableHasItsLayoutInReadingAndWriting) {
 }
 
 TEST_F(TableFile, ReadsBytesWrittenByHand) {
+    // clang-format off
     const auto table = Load<SkillEffectGroupInfo>(
         "\x01\0\0\0"
         "\xE8\x03\0\0" "\xFE\xFF\xFF\xFF" "\x02\0\0\0"
         "\x08\0\0\0" "\0\0\0\x3F" "\0\0\x96\x43" "\xE0\x2E\0\0" "\0\0\x80\x3E" "\x03\0hit"
         "\x02\0\0\0" "\0\0\0\0" "\0\0\0\0" "\0\0\0\0" "\0\0\0\0" "\0\0"s);
+    // clang-format on
 
     const SkillEffectGroupInfo* group = table.Item(1000);
     ASSERT_NE(group, nullptr);

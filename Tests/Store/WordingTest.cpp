@@ -1,5 +1,3 @@
-#include "Store/Wording.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include "Engine/Base/Files.h"
 #include "Store/TableWriter.h"
 #include "Store/Texts.h"
+#include "Store/Wording.h"
 #include "Tests/Support/TempDir.h"
 
 namespace UtilityHelper {

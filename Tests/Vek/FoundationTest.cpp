@@ -62,7 +62,9 @@ struct Target {
         seen.push_back(PtrToInt(data));
         return data != nullptr;
     }
-    bool handleRecord(const EventArgs& args) { return CB_Record(IntToPtr(static_cast<const NetEventArgs&>(args).size)); }
+    bool handleRecord(const EventArgs& args) {
+        return CB_Record(IntToPtr(static_cast<const NetEventArgs&>(args).size));
+    }
 };
 
 TEST(CallBack, PassesItsArgumentAndReturnsTheResult) {

@@ -74,7 +74,8 @@ TEST(Directions, AnglesAndFacingsAtTheBorders) {
 }
 
 TEST(Directions, SectorsAtTheBorders) {
-    const std::pair<float, float> octants[] = {{22.4, 0}, {22.5, 1}, {67.5, 1}, {67.6, 2}, {337.5, 7}, {338, 0}, {NAN, 0}};
+    const std::pair<float, float> octants[] = {{22.4, 0},  {22.5, 1}, {67.5, 1}, {67.6, 2},
+                                               {337.5, 7}, {338, 0},  {NAN, 0}};
     for (const auto& [degrees, index] : octants) EXPECT_EQ(DegreeToOctantIndex(degrees), index) << degrees;
     const std::pair<float, float> sixteenths[] = {{11, 0}, {11.25, 1}, {33.75, 1}, {180, 8}, {348.75, 15}, {349, 0}};
     for (const auto& [degrees, index] : sixteenths) EXPECT_EQ(DegreeToSixteenIndex(degrees), index) << degrees;
@@ -86,8 +87,8 @@ TEST(LineBreak, FindsTheFirstCharacterThatDoesNotFit) {
         int width;
         ptrdiff_t offset;
     } cases[] = {
-        {"ab", 30, 2},         {"ab", 22, 1},        {"灯谷!", 40, 3},      {"Ａb", 21, 3},  {"a\n\tb c", 33, 4},
-        {"\x80\xFFz", 23, 2}, {"a\xE7\x81", 99, 3}, {"\xFC", 99, 1},       {"ab", -5, 0},
+        {"ab", 30, 2},        {"ab", 22, 1},        {"灯谷!", 40, 3}, {"Ａb", 21, 3}, {"a\n\tb c", 33, 4},
+        {"\x80\xFFz", 23, 2}, {"a\xE7\x81", 99, 3}, {"\xFC", 99, 1},  {"ab", -5, 0},
     };
     for (const auto& [text, width, offset] : cases) {
         std::vector<char> exact(text.size() + 1);  // So that a step past the terminator is caught.

@@ -121,7 +121,8 @@ TEST_F(Mvc, AnIdRunsItsLatestCommandOnce) {
     EXPECT_THAT(TakeCalls(), ElementsAre("new@main"));
 
     NamedCommand step("step");
-    facade.registerCommand(UI_FIRST, std::make_shared<MacroCommand>(std::deque<Command*>{&step, nullptr, removed.get()}));
+    facade.registerCommand(UI_FIRST,
+                           std::make_shared<MacroCommand>(std::deque<Command*>{&step, nullptr, removed.get()}));
     Notify(UI_FIRST);
     Notify(UI_FIRST);
     EXPECT_THAT(TakeCalls(), ElementsAre("step@main", "new@main"));

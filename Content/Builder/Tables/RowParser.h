@@ -39,7 +39,8 @@ public:
 
     template <class Element, size_t Count>
     void Parse(const Json& json, std::array<Element, Count>& elements) const {
-        if (!json.is_array() || json.size() > Count) return Expected("an array of up to " + std::to_string(Count), json);
+        if (!json.is_array() || json.size() > Count)
+            return Expected("an array of up to " + std::to_string(Count), json);
         ParseElements(json, elements);
     }
 
