@@ -1,5 +1,8 @@
 #include "VekMVC/Proxy.h"
 
+#include <google/protobuf/message.h>
+
+#include "Net/GameSocket.h"
 #include "VekMVC/MainFacade.h"
 
 namespace VekMVC {
@@ -11,6 +14,10 @@ Proxy::Proxy(std::string name, const void* data) : m_ProxyName(std::move(name)),
 Proxy::~Proxy() {
     MainFacade* facade = MainFacade::Existing();
     if (facade && facade->retrieveProxy(m_ProxyName) == this) facade->removeProxy(m_ProxyName);
+}
+
+bool Proxy::SendCmd(const google::protobuf::Message& request) {
+    return NET::GameSocket::getInstance()->sendCmd(request);
 }
 
 }  // namespace VekMVC

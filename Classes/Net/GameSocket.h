@@ -1,0 +1,100 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "Net/Packet.h"
+#include "Net/SocketEventHandler.h"
+#include "Net/StreamSocket.h"
+#include "Net/Traffic.h"
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace NET {
+
+enum SocketEventType { SOCKET_EVENT_CONNECTED, SOCKET_EVENT_CONNECT_FAILED, SOCKET_EVENT_DISCONNECTED };
+
+struct stEvent {
+    SocketEventType type;
+    bool lost = false;
+};
+
+/// The client's one TCP connection: to the login endpoint first, then to the zone. A thread sends and a thread
+/// receives, both asleep while there is nothing to do. Every public operation belongs to the game thread.
+class GameSocket {
+public:
+    static GameSocket* getInstance();
+    static void deleteInstance();
+
+    ~GameSocket();
+
+    /// Events are queued only while a handler is set.
+    void setEventHandler(SocketEventHandler* handler) { m_Handler = handler; }
+
+    /// Closes the previous connection first. Blocks for the name lookup and the TCP handshake.
+    bool connect(const char* host, std::uint16_t port);
+    /// Hands the socket what it takes without waiting, and drops all other packets. Queued events stay.
+    bool close();
+
+    /// As `connect` and `close`, on a thread of their own that the caller waits for.
+    void connectWithThread(const char* host, std::uint16_t port);
+    void closeWithThread();
+
+    bool isConnected() const { return m_Connected; }
+
+    /// False when there is no connection, the message's type is not registered, or its body is too long.
+    bool sendCmd(const google::protobuf::MessageLite& message);
+
+    /// The oldest received packet; null when there is none, or while the receive thread holds the queue.
+    std::unique_ptr<stNetPacket> popPacket();
+
+    /// Delivers at most one event.
+    void update();
+
+    /// The packets queued by `sendCmd` and taken by `popPacket` since the last `connect`.
+    const Traffic& getTraffic() const { return m_Traffic; }
+
+    /// Whether `popPacket` or `update` has something to deliver, waiting up to `patience` for it to arrive.
+    bool hasInput(std::chrono::milliseconds patience = {});
+
+private:
+    void SendLoop();
+    /// Writes queued packets until the socket is full. The caller holds the send lock.
+    void Flush();
+    void ReceiveLoop();
+    void QueuePackets(PacketReader& reader);
+    /// Ends the connection, if it has not ended yet, with its one disconnect event.
+    void closeSocket(bool lost);
+    /// The caller holds the input lock.
+    void QueueEvent(stEvent event);
+
+    static std::unique_ptr<GameSocket> sInstance;
+
+    StreamSocket m_Socket;
+    std::atomic<bool> m_Connected = false;
+    std::atomic<SocketEventHandler*> m_Handler = nullptr;
+    PacketWriter m_Writer;
+    Traffic m_Traffic;
+    std::thread m_SendThread;
+    std::thread m_ReceiveThread;
+
+    // No code holds both locks.
+    std::mutex m_SendLock;
+    std::condition_variable m_SendWanted;
+    bool m_SendRunning = false;
+    std::deque<std::string> m_SendQueue;  ///< Framed; the first may be the rest of a packet.
+
+    std::mutex m_InputLock;
+    std::condition_variable m_InputArrived;
+    std::deque<std::unique_ptr<stNetPacket>> m_ReceiveQueue;
+    std::deque<stEvent> m_Events;
+};
+
+}  // namespace NET
