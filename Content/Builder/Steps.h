@@ -22,6 +22,15 @@ void DrawArt(const Folders& folders);
 /// Bitmap fonts and digit strips.
 void DrawFonts(const Folders& folders);
 
+/// The heads, paintings and badges of the races, and the flags of the countries.
+void DrawPortraits(const Folders& folders);
+
+/// The avatar sheets of characters, monsters and NPCs.
+void DrawFigures(const Folders& folders);
+
+/// The sheets of the effect table, and the icons of skills and buffs.
+void DrawEffects(const Folders& folders);
+
 /// Packs each `<work>/common/<name>.png` that an earlier step left into `gui/common.plist`, as "common/<name>.png".
 void PackCommonAtlas(const Folders& folders);
 
