@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "Engine/Base/Log.h"
 #include "Net/Dispatch.h"
 #include "ProtoCommon/ProtoLogin.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
+#include "Tests/Support/LogCapture.h"
 #include "VekMVC/Proxy.h"
 
 namespace {
@@ -34,13 +34,9 @@ public:
 
 class Dispatch : public testing::Test {
 protected:
-    ~Dispatch() override {
-        releaseMsgHandler();
-        Engine::SetLogSink(m_OldSink);
-    }
+    ~Dispatch() override { releaseMsgHandler(); }
 
-    std::vector<std::string> m_Log;
-    Engine::LogSink m_OldSink = Engine::SetLogSink([this](auto, std::string_view line) { m_Log.emplace_back(line); });
+    LogCapture m_Log;
     WiredProxy m_Proxy;
 };
 
@@ -50,7 +46,7 @@ TEST_F(Dispatch, AHandlerGetsItsMessageWithoutUnknownFields) {
     dispatchPacket({kLogin, "\x08\x63\x78\x01"});          // A result without a name, and field 15.
     dispatchPacket({kLogin, "\x1A\x04\x08\x07\x78\x01"});  // Field 15 inside a zone.
     EXPECT_THAT(m_Proxy.logins, ElementsAre("", "\x08\x63", "\x1A\x02\x08\x07"));
-    EXPECT_THAT(m_Log, IsEmpty());
+    EXPECT_THAT(m_Log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(Dispatch, ACutBodyReachesOnlyAHandlerThatNeverParses) {
@@ -58,7 +54,7 @@ TEST_F(Dispatch, ACutBodyReachesOnlyAHandlerThatNeverParses) {
     dispatchPacket({kRegister, "\x08"});
     EXPECT_THAT(m_Proxy.logins, IsEmpty());
     EXPECT_EQ(m_Proxy.registrations, 1);
-    EXPECT_THAT(m_Log, ElementsAre(HasSubstr("pb.ResponseLogin")));
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("pb.ResponseLogin")));
 }
 
 TEST_F(Dispatch, TheFirstBindingOfAnIdWins) {
@@ -68,7 +64,7 @@ TEST_F(Dispatch, TheFirstBindingOfAnIdWins) {
     dispatchPacket({kRegister, ""});
 
     EXPECT_EQ(m_Proxy.registrations, 1);
-    EXPECT_THAT(m_Log, ElementsAre(HasSubstr("0x3401")));
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("0x3401")));
     EXPECT_THAT(getBoundCommands(),
                 ElementsAre(Pair(kRegister, nullptr), Pair(kLogin, &pb::ResponseLogin::default_instance())));
     releaseMsgHandler();

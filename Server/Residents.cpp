@@ -1,0 +1,28 @@
+#include "Server/Residents.h"
+
+#include "Server/Game.h"
+
+namespace Server {
+
+void AddResidents(Game& game) {
+    const struct {
+        NewCharacter who;
+        int dx, dy;  // Pixels from where a new character stands.
+        int money;
+    } residents[] = {
+        {{.name = Resident::kAldric, .race = 0, .level = 42}, -288, -96, 920000},
+        {{.name = Resident::kBrenna, .race = 3, .level = 35}, -352, 96, 1480000},
+        {{.name = Resident::kCorwin, .race = 4, .level = 27}, 288, -96, 310000},
+        {{.name = Resident::kDelphine, .race = 5, .level = 18}, 352, 96, 640000},
+        {{.name = Resident::kEmrys, .race = 2, .level = 9}, -160, 192, 24000},
+        {{.name = Resident::kFenna, .race = 1, .country = 2, .level = 22}, 160, 192, 175000},
+    };
+    for (const auto& [who, dx, dy, money] : residents) {
+        pb::CharBase& base = game.CreateCharacter(nullptr, who).base;
+        base.set_x(kHomeX + dx);
+        base.set_y(kHomeY + dy);
+        base.set_money(money);
+    }
+}
+
+}  // namespace Server

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Server {
+
+class Game;
+
+/// The characters who stand in the main city, so that one player alone has company. All but the last are of the
+/// country that a new character is offered.
+namespace Resident {
+inline constexpr const char* kAldric = "Aldric";
+inline constexpr const char* kBrenna = "Brenna";
+inline constexpr const char* kCorwin = "Corwin";
+inline constexpr const char* kDelphine = "Delphine";
+inline constexpr const char* kEmrys = "Emrys";
+inline constexpr const char* kFenna = "Fenna";
+}  // namespace Resident
+
+void AddResidents(Game& game);
+
+}  // namespace Server
