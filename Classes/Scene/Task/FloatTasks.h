@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "Scene/Task/UnitTask.h"
+
+/// Floats a number up from a unit. `endOffset` is from its feet.
+class FloatBmFontOnUnitTask final : public UnitTask {
+public:
+    FloatBmFontOnUnitTask(std::string font, std::string text, const UnitKEY& key, Point endOffset, float delay)
+        : UnitTask(key, delay, 0), m_Font(std::move(font)), m_Text(std::move(text)), m_EndOffset(endOffset) {}
+
+private:
+    void Init() override;
+
+    std::string m_Font;
+    std::string m_Text;
+    Point m_EndOffset;
+};
+
+/// Floats a picture, such as "miss", up from a unit.
+class FloatImageOnUnitTask final : public UnitTask {
+public:
+    FloatImageOnUnitTask(std::string image, const UnitKEY& key, Point endOffset, float delay)
+        : UnitTask(key, delay, 0), m_Image(std::move(image)), m_EndOffset(endOffset) {}
+
+private:
+    void Init() override;
+
+    std::string m_Image;
+    Point m_EndOffset;
+};
