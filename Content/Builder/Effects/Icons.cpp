@@ -31,8 +31,8 @@ void HeavyBlow(Pen& pen) {
         Sparks(pen, 0.5, 34, kAmber);
         Twinkle(pen, {}, 22, kFire);
     }
-    const auto held = pen.At({-20, -20}, 135, 0.95);
-    DrawUpright(pen, {Arm::Greatsword, 0xffb060});
+    const auto held = pen.At({-19, -19}, 135, 1.05);
+    DrawUpright(pen, {Arm::Greatsword, kSteel});
 }
 
 void WhirlwindIcon(Pen& pen) {
@@ -74,7 +74,7 @@ void FrostNova(Pen& pen) {
 void InnerFlame(Pen& pen) {
     pen.Glow({0, 6}, 42, kAmber);
     const auto large = pen.At({0, 3}, 0, 1.5);
-    pen.Shape("M0 17 C-21 14 -15 -4 -9 -10 Q-8 -2 -4 -2 Q-6 -14 3 -22 C3 -10 15 -7 15 5 Q13 16 0 17 Z", kFire);
+    pen.Shape(kFlameOutline, kFire);
     pen.Fill("M0 15 C-12 12 -4 4 1 -4 C3 4 13 12 0 15 Z", 0xfff0b4);
 }
 
@@ -129,19 +129,27 @@ constexpr Icon kSkillIcons[] = {
     kInnerFlame,
     {"mending_light", 0x1c7a54, Mending},
     {"shot", 0x3c6a34, Shot},
-    {"twin_shot", 0x7a6a24, [](Pen& pen) { Arrows(pen, {{13, -29}, {29, -13}}, -45, 1.5, kAmber); }},
-    {"arrow_rain", 0x2c4a6c, [](Pen& pen) { Arrows(pen, {{-15, 20}, {6, 32}, {24, 16}}, 75, 1.2, kLeaf); }},
+    {"twin_shot", 0x7a6a24,
+     [](Pen& pen) {
+         Arrows(pen, {{13, -29}, {29, -13}}, -45, 1.5, kAmber);
+     }},
+    {"arrow_rain", 0x2c4a6c,
+     [](Pen& pen) {
+         Arrows(pen, {{-15, 20}, {6, 32}, {24, 16}}, 75, 1.2, kLeaf);
+     }},
     kHawkEye,
     {"gale_arrow", 0x146a64, GaleArrowIcon},
 };
 
-constexpr Icon kBuffIcons[] = {kIronWill, kInnerFlame, kHawkEye, {"protection", 0x3c8ac8, [](Pen& pen) { Shield(pen, 0x3c9ae8); }}};
+constexpr Icon kBuffIcons[] = {
+    kIronWill, kInnerFlame, kHawkEye, {"protection", 0x3c8ac8, [](Pen& pen) { Shield(pen, 0x3c9ae8); }}};
 
 }  // namespace
 
 void SaveIcons(const std::filesystem::path& output) {
     for (const Icon& icon : kSkillIcons) {
-        SavePicture(DrawTile(kSkillIconSize, icon.theme, icon.draw), output / fmt::format("UI/skill/{}.png", icon.name));
+        SavePicture(DrawTile(kSkillIconSize, icon.theme, icon.draw),
+                    output / fmt::format("UI/skill/{}.png", icon.name));
     }
     for (const Icon& icon : kBuffIcons) {
         SavePicture(DrawTile(kBuffIconSize, icon.theme, icon.draw), output / fmt::format("UI/buff/{}.png", icon.name));

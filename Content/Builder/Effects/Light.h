@@ -14,6 +14,9 @@ inline constexpr Rgb kLeaf = 0x62f0a0;
 inline constexpr Rgb kViolet = 0xb478ff;
 inline constexpr Rgb kBlood = 0xff4a4a;
 
+inline constexpr const char* kFlameOutline =
+    "M0 17 C-21 14 -15 -4 -9 -10 Q-8 -2 -4 -2 Q-6 -14 3 -22 C3 -10 15 -7 15 5 Q13 16 0 17 Z";
+
 /// A circle on the ground is drawn this much flatter.
 inline constexpr double kGroundSquash = 0.42;
 
@@ -30,6 +33,8 @@ void Twinkle(Pen& pen, Point center, double radius, Rgb color, double alpha = 1)
 void GroundRing(Pen& pen, double radius, double width, Rgb color, double alpha);
 /// A circle of runes on the ground, turned by `degrees`. It repeats every 60.
 void Sigil(Pen& pen, double radius, double degrees, Rgb color, double alpha);
+/// The same round a figure: effects are drawn over it, so the part behind its legs is left out.
+void SigilUnderfoot(Pen& pen, double radius, double degrees, Rgb color, double alpha);
 /// A shaft of light that stands on the origin and fades upwards.
 void Column(Pen& pen, double radius, double height, Rgb color, double alpha);
 /// Specks that rise from a circle on the ground; seamless when looped.

@@ -12,7 +12,8 @@ using Drawing = std::function<void(Pen&, double)>;
 Drawing Slash(Rgb color, double radius, double width) {
     return [=](Pen& pen, double time) {
         const auto ahead = pen.At({10, 0}, 0, 1, 0.8);
-        Crescent(pen, radius, -110 + 130 * time * time, -10 + 95 * EaseOut(time), width * (1 - time * 0.5), color, Envelope(time));
+        Crescent(pen, radius, -110 + 130 * time * time, -10 + 95 * EaseOut(time), width * (1 - time * 0.5), color,
+                 Envelope(time));
     };
 }
 
@@ -28,7 +29,7 @@ void Whirlwind(Pen& pen, double time) {
 Drawing Aura(Rgb color, const char* emblem) {
     return [=](Pen& pen, double time) {
         const double alpha = Envelope(time);
-        Sigil(pen, 30 + 20 * EaseOut(time), time * 80, color, alpha);
+        SigilUnderfoot(pen, 30 + 20 * EaseOut(time), time * 80, color, alpha);
         Column(pen, 38, 130, color, alpha * 0.8);
         Motes(pen, time, 44, 110, color, alpha);
         const auto risen = pen.At({0, -75 - 50 * EaseOut(time)}, 0, 0.6 + 0.5 * EaseOut(time));
@@ -38,7 +39,7 @@ Drawing Aura(Rgb color, const char* emblem) {
 }
 
 void Gathering(Pen& pen, double time) {
-    Sigil(pen, 46, time * 70, kViolet, Envelope(time) * 0.85);
+    SigilUnderfoot(pen, 46, time * 70, kViolet, Envelope(time) * 0.85);
 }
 
 Drawing Missile(double radius, Rgb color) {
@@ -67,7 +68,7 @@ Drawing Impact(Rgb color, double radius) {
 void Claws(Pen& pen, double time) {
     for (int i = -1; i <= 1; ++i) {
         const auto scratch = pen.At(kChest + Point{-42 + i * 11, -30 + i * 5});
-        Crescent(pen, 54, 2 + 40 * time * time, 30 + 42 * EaseOut(time), 6, kBlood, Envelope(time));
+        Crescent(pen, 54, -12 + 45 * time * time, 40 + 48 * EaseOut(time), 9, kBlood, Envelope(time));
     }
 }
 
@@ -79,7 +80,8 @@ void Explosion(Pen& pen, double time) {
     for (const Rgb heat : {Rgb{0xd8401c}, kFire, kAmber, Rgb{0xfff8d8}}) {
         for (int i = 0; i < 8; ++i) {
             const Point puff = Polar(i * 45 + 30 * Scatter(i), (8 + 30 * EaseOut(time)) * (0.3 + size * 0.7));
-            pen.Fill(Path::Circle(puff.x, puff.y, (15 + 8 * Scatter(i, 1)) * std::max(0.0, size + 0.1 - time * time)), heat, Envelope(time));
+            pen.Fill(Path::Circle(puff.x, puff.y, (15 + 8 * Scatter(i, 1)) * std::max(0.0, size + 0.1 - time * time)),
+                     heat, Envelope(time));
         }
         size -= 0.21;
     }
@@ -120,7 +122,7 @@ std::vector<Effect> SkillEffects() {
         {"whirlwind", 10, Whirlwind},
         {"gathering", 8, Gathering},
         {"iron_will", 12, Aura(kAmber, "M0 -18 Q8 -13 16 -13 Q17 10 0 19 Q-17 10 -16 -13 Q-8 -13 0 -18 Z")},
-        {"inner_flame", 12, Aura(kFire, "M0 17 C-21 14 -15 -4 -9 -10 Q-8 -2 -4 -2 Q-6 -14 3 -22 C3 -10 15 -7 15 5 Q13 16 0 17 Z")},
+        {"inner_flame", 12, Aura(kFire, kFlameOutline)},
         {"hawk_eye", 12, Aura(kFrost, "M-21 0 Q0 -21 21 0 Q0 21 -21 0 Z M0 -7 Q7 0 0 7 Q-7 0 0 -7 Z")},
         {"mending", 12, Aura(kLeaf, "M0 16 C-32 -4 -11 -25 0 -8 C11 -25 32 -4 0 16 Z")},
         {"spark", 3, Missile(8, kViolet), Aim::Flight},

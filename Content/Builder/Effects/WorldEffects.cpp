@@ -56,7 +56,7 @@ void Grave(Pen& pen, double time) {
 }
 
 void Revival(Pen& pen, double time) {
-    Sigil(pen, 54, time * 90, 0xfff0b4, Envelope(time));
+    SigilUnderfoot(pen, 54, time * 90, 0xfff0b4, Envelope(time));
     Column(pen, 42 * (1 - time * time * 0.6), 175, 0xfff0b4, Envelope(time) * 1.5);
     Motes(pen, time, 46, 140, kAmber, Envelope(time));
 }
@@ -64,7 +64,7 @@ void Revival(Pen& pen, double time) {
 void LevelUp(Pen& pen, double time) {
     const double alpha = Envelope(time);
     GroundRing(pen, 20 + 75 * EaseOut(time), 4, kAmber, 1 - time);
-    Sigil(pen, 52, -time * 120, kAmber, alpha);
+    SigilUnderfoot(pen, 52, -time * 120, kAmber, alpha);
     Column(pen, 40, 60 + 120 * EaseOut(time), kAmber, alpha * 1.3);
     Motes(pen, time * 1.4, 58, 150, kAmber, alpha);
     for (int i = 0; i < 3; ++i) {
@@ -76,8 +76,12 @@ void LevelUp(Pen& pen, double time) {
 }  // namespace
 
 std::vector<Effect> WorldEffects() {
-    return {{"jump_point", 12, JumpPoint}, {"selection", 12, Selection}, {"monster_revival", 10, MonsterRevival},
-            {"revival", 12, Revival},      {"level_up", 16, LevelUp},    {"grave", 12, Grave},
+    return {{"jump_point", 12, JumpPoint},
+            {"selection", 12, Selection},
+            {"monster_revival", 10, MonsterRevival},
+            {"revival", 12, Revival},
+            {"level_up", 16, LevelUp},
+            {"grave", 12, Grave},
             {"click", 8, Click}};
 }
 

@@ -38,7 +38,7 @@ void Feet(Pen& pen, const Motion& motion, double gap, double size, Rgb color) {
 }
 
 void Slime(Pen& pen, const Motion& motion) {
-    constexpr Rgb kJelly = 0x5cc8ec;
+    constexpr Rgb kJelly = 0x6adcd4;
     const double stretch = 1 + motion.wave * 0.06 + motion.strike * 0.18;
     const auto body =
         pen.At({0, -std::max(0.0, motion.stride) * 13}, motion.Ahead(motion.strike * 12), 1 / stretch, stretch);
@@ -47,10 +47,13 @@ void Slime(Pen& pen, const Motion& motion) {
         pen.Limb("M0 2 Q-1 -5 1 -9", 1.8, 0x58b04c);
         pen.Shape("M1 -8 Q6 -21 19 -16 Q14 -4 1 -8 Z M0 -7 Q-4 -17 -14 -14 Q-11 -4 0 -7 Z", 0x74c850);
     }
-    pen.Shape("M0 -50 C8 -41 32 -35 32 -13 C32 2 15 4 0 4 C-15 4 -32 2 -32 -13 C-32 -35 -8 -41 0 -50 Z", kJelly);
+    pen.Shape(
+        "M0 -47 C22 -47 30 -30 30 -13 Q31 -7 36 -3 Q36 4 24 3 Q17 8 8 5 Q-2 8 -12 5 Q-22 7 -26 3 Q-37 3 -35 -3 Q-30 -7 "
+        "-30 -13 C-30 -30 -22 -47 0 -47 Z",
+        kJelly);
     pen.Fill("M-22 -5 Q0 5 24 -7 Q20 1 0 1.5 Q-17 1.5 -22 -5 Z", kWhite, 0.4);
-    pen.Line("M-24 -21 Q-22 -29 -15 -33", 3.6, kWhite, 0.85);
-    pen.Fill(Path::Circle(-9, -36.5, 1.8), kWhite, 0.85);
+    pen.Line("M-23 -24 Q-21 -33 -15 -38", 3.6, kWhite, 0.85);
+    pen.Fill(Path::Circle(-9, -41, 1.8), kWhite, 0.85);
     if (motion.FromBehind()) return;
     const auto face = pen.At({motion.Ahead(11), -19});
     Eyes(pen, motion, 10, 4, false);
@@ -228,15 +231,16 @@ void Golem(Pen& pen, const Motion& motion) {
     if (motion.facing == Facing::Down) arm(1);
 }
 
-constexpr Rgb kDrakeScales = 0xc8402f;
-constexpr Rgb kDrakeBelly = 0xf6c878;
+constexpr Rgb kDrakeScales = 0x6a4462;
+constexpr Rgb kDrakeWebbing = 0xf0642c;
+constexpr Rgb kDrakeBelly = 0xf6a850;
 
 void DrakeWings(Pen& pen, const Motion& motion) {
     const auto back = pen.At({-motion.Ahead(12), -58});
     pen.Mirrored([&](double side) {
         const auto wing =
             pen.At({14, 0}, motion.wave * 9 + motion.strike * 16, motion.Turned() && side > 0 ? 0.7 : 1, 1);
-        pen.Shape("M0 0 L26 -48 Q60 -40 70 -2 Q56 -12 48 6 Q36 -6 27 12 Q14 2 0 16 Z", 0xf08a3c);
+        pen.Shape("M0 0 L26 -48 Q60 -40 70 -2 Q56 -12 48 6 Q36 -6 27 12 Q14 2 0 16 Z", kDrakeWebbing);
         pen.Line("M26 -47 Q44 -24 48 4 M26 -47 Q30 -18 27 10", 1.4, 0x8c2c28);
         pen.Shape("M22 -48 L23 -60 L31 -48 Z", kBone);
         pen.Limb("M0 0 L26 -48 Q60 -40 70 -2", 4, Darker(kDrakeScales, 0.2));
@@ -245,9 +249,8 @@ void DrakeWings(Pen& pen, const Motion& motion) {
 
 void DrakeTail(Pen& pen, const Motion& motion) {
     const auto root = pen.At({motion.FromBehind() ? 8 : -14, -18}, motion.wave * 7);
-    pen.Glow({-46, -28}, 20, 0xffa030, 0.7);
     pen.Shape("M4 -13 C-20 0 -36 0 -44 -22 C-52 14 -16 22 6 11 Z", kDrakeScales);
-    pen.Flat("M-45 -18 C-60 -24 -49 -34 -49 -44 C-40 -36 -32 -24 -45 -18 Z", 0xffc83c);
+    pen.Shape("M-45 -19 L-56 -15 L-48 -40 L-33 -20 Z", kBone);
 }
 
 void DrakeHead(Pen& pen, const Motion& motion) {
@@ -255,9 +258,9 @@ void DrakeHead(Pen& pen, const Motion& motion) {
                              motion.Ahead(motion.strike * 10));
     pen.Mirrored([&](double) {
         pen.Shape("M12 -18 C22 -22 26 -30 23 -42 C38 -32 36 -14 22 -8 Z", kBone);
-        pen.Shape("M22 -6 L38 -6 L31 2 L37 8 L22 12 Z", 0xf08a3c);
+        pen.Shape("M22 -6 L38 -6 L31 2 L37 8 L22 12 Z", kDrakeWebbing);
     });
-    pen.Shape("M-7 -20 L0 -34 L7 -20 Z", 0xf08a3c);
+    pen.Shape("M-7 -20 L0 -34 L7 -20 Z", kDrakeWebbing);
     pen.Shape(Path::Oval(0, 0, 28, 23), kDrakeScales);
     if (motion.FromBehind()) return;
     {
@@ -286,7 +289,7 @@ void Drake(Pen& pen, const Motion& motion) {
         DrakeHead(pen, motion);
         DrakeWings(pen, motion);
         for (const double y : {-88.0, -66.0, -50.0, -34.0})
-            pen.Shape(Path::Polygon({{0, y - 9}, {6, y + 2}, {0, y + 6}, {-6, y + 2}}), 0xf08a3c);
+            pen.Shape(Path::Polygon({{0, y - 9}, {6, y + 2}, {0, y + 6}, {-6, y + 2}}), kDrakeWebbing);
         return DrakeTail(pen, motion);
     }
     {

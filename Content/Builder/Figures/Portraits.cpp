@@ -109,17 +109,17 @@ void SaveRace(const Race& race, const Folders& folders) {
 
 void SaveStrangers(const std::filesystem::path& folder) {
     SavePicture(Bust(kHeadSize, 0xc8983c, Townsfolk().front()), folder / "npc_head.png");
-    SavePicture(DrawTile(kHeadSize, 0x6c3c78,
-                     [](Pen& pen) {
-                         const auto closeUp = pen.At({0, 80}, 0, 0.9);
-                         Monsters().back()(pen, {});
-                     }),
+    SavePicture(DrawTile(kHeadSize, 0x9a3430,
+                         [](Pen& pen) {
+                             const auto closeUp = pen.At({0, 80}, 0, 0.9);
+                             Monsters().back()(pen, {});
+                         }),
                 folder / "monster_head.png");
     SavePicture(DrawTile(kHeadSize, kSlate,
-                     [](Pen& pen) {
-                         pen.Fill(Path::Circle(0, -6, 18).Move({-28, 40}).Curve({-26, 6}, {26, 6}, {28, 40}),
-                                  Darker(kSlate, 0.55));
-                     }),
+                         [](Pen& pen) {
+                             pen.Fill(Path::Circle(0, -6, 18).Move({-28, 40}).Curve({-26, 6}, {26, 6}, {28, 40}),
+                                      Darker(kSlate, 0.55));
+                         }),
                 folder / "null_head.png");
 }
 

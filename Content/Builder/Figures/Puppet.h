@@ -28,7 +28,21 @@ struct Outfit {
 };
 
 enum class Hair { Spiky, Swept, Ponytail, TwinTails, Braids, Buns, Topknot, Bald };
-enum class Hat { None, Headband, Tiara, Pointed, Feathered, FoxEars, Straw, Crown, Turban, Helm, Horned, Top, Blossom };
+enum class Hat {
+    None,
+    Headband,
+    Tiara,
+    Pointed,
+    Feathered,
+    FoxEars,
+    Straw,
+    Crown,
+    Turban,
+    Plumed,
+    Horned,
+    Top,
+    Blossom
+};
 enum class Beard { None, Moustache, Full, Long };
 
 struct Head {

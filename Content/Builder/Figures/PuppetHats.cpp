@@ -68,7 +68,12 @@ void FoxEars(Pen& pen, const Fit& fit) {
     pen.Shape(fit.fromBehind ? "M-29 6 C-33 -40 33 -40 29 6 Q22 21 0 27 Q-22 21 -29 6 Z"
                              : "M-29 6 C-33 -40 33 -40 29 6 C24 -21 -24 -21 -29 6 Z",
               fit.color);
-    if (!fit.fromBehind) pen.Limb("M-28 5 C-24 -21 24 -21 28 5", 3, kCream);
+    if (!fit.fromBehind) return pen.Limb("M-28 5 C-24 -21 24 -21 28 5", 3, kCream);
+    pen.Limb("M-28 7 Q-21 20 0 26 Q21 20 28 7", 3, kCream);
+    pen.Line("M0 -27 L0 0 M-2.5 -20 L2.5 -20 M-2.5 -13 L2.5 -13 M-2.5 -6 L2.5 -6", 1.1, Darker(fit.color, 0.45));
+    const auto brush = pen.At({0, 0}, fit.sway * 14);
+    pen.Shape("M0 0 C11 6 9 17 0 22 C-9 17 -11 6 0 0 Z", fit.color);
+    pen.Flat("M-6 15 L-3 13 L0 16 L3 13 L6 15 Q4 20 0 22 Q-4 20 -6 15 Z", kCream);
 }
 
 void Straw(Pen& pen, const Fit& fit) {
@@ -95,17 +100,21 @@ void Turban(Pen& pen, const Fit& fit) {
     pen.Shape(Path::Oval(0, -18, 4, 5), kRuby);
 }
 
-void Helm(Pen& pen, const Fit& fit) {
-    if (fit.color != 0) pen.Shape("M-3 -28 C-6 -46 18 -48 24 -30 Q12 -38 4 -27 Z", fit.color);
-    pen.Shape("M-27 12 C-36 -44 36 -44 27 12 L20 14 L19 -5 L3 -4 L0 2 L-3 -4 L-19 -5 L-20 14 Z",
-              fit.color != 0 ? kSteel : 0x6d7288);
+void Helmet(Pen& pen, const Fit& fit, Rgb metal) {
+    pen.Shape(fit.fromBehind ? "M-27 12 C-36 -44 36 -44 27 12 Q0 22 -27 12 Z"
+                             : "M-27 12 C-36 -44 36 -44 27 12 L20 14 L19 -5 L3 -4 L0 2 L-3 -4 L-19 -5 L-20 14 Z",
+              metal);
     pen.Limb("M-25 -8 Q0 -12 25 -8 M0 -28 L0 -4", 2.4, kGold);
 }
 
-void Horned(Pen& pen, Fit fit) {
+void Plumed(Pen& pen, const Fit& fit) {
+    pen.Shape("M-3 -28 C-6 -46 18 -48 24 -30 Q12 -38 4 -27 Z", fit.color);
+    Helmet(pen, fit, kSteel);
+}
+
+void Horned(Pen& pen, const Fit& fit) {
     pen.Mirrored([&](double) { pen.Shape("M20 -12 C40 -12 44 -30 35 -43 C35 -30 29 -25 17 -24 Z", kCream); });
-    fit.color = 0;  // no plume, and dark iron
-    Helm(pen, fit);
+    Helmet(pen, fit, 0x6d7288);
 }
 
 void Top(Pen& pen, const Fit& fit) {
@@ -139,7 +148,7 @@ void DrawHat(Pen& pen, const Head& head, Facing facing, double sway) {
         case Hat::Straw: return Straw(pen, fit);
         case Hat::Crown: return Crown(pen, fit);
         case Hat::Turban: return Turban(pen, fit);
-        case Hat::Helm: return Helm(pen, fit);
+        case Hat::Plumed: return Plumed(pen, fit);
         case Hat::Horned: return Horned(pen, fit);
         case Hat::Top: return Top(pen, fit);
         case Hat::Blossom: return Blossom(pen, fit);

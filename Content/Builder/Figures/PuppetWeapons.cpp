@@ -146,7 +146,7 @@ void Draw(Pen& pen, const Weapon& weapon, const Pose& pose, Facing facing) {
     const auto aroundFist = pen.Outside(Path::Circle(hand.x, hand.y, kFistRadius));
     const double outwards = facing == Facing::Up ? -1 : 1;
     if (IsBow(weapon.arm)) {
-        const double aim = facing == Facing::Right ? 0 : facing == Facing::Down ? 72 : 48;
+        const double aim = facing == Facing::Right ? 0 : facing == Facing::Down ? 72 : 62;
         const auto grip = pen.At(hand, pose.aiming ? aim : outwards * (14 + pose.lean), outwards, 1);
         return DrawUpright(pen, weapon, pose.aiming ? pose.charge : 0);
     }

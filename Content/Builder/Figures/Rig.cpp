@@ -1,5 +1,6 @@
 #include "Content/Builder/Figures/Rig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -102,6 +103,23 @@ Point Project(Joint joint, Facing facing) {
     const double depth = joint.z * std::cos(yaw) - joint.x * std::sin(yaw);
     const double tilt = facing == Facing::Right ? kGroundTilt / 2 : kGroundTilt;
     return {joint.x * std::cos(yaw) + joint.z * std::sin(yaw), depth * tilt - joint.y};
+}
+
+Pose Staged(Pose pose, Facing facing) {
+    Joint& hand = pose.weaponHand;
+    if (facing == Facing::Right) {
+        hand.z = std::max(hand.z, hand.y > 45 ? 17 : hand.z / 2 + 8);
+        pose.blade.z = std::max(pose.blade.z, pose.blade.z / 4);
+        pose.shaft.z += 0.16;
+    } else if (facing == Facing::Up) {
+        hand = {std::max(hand.x + 3, pose.aiming ? 27.0 : 23.0), hand.y + hand.z * 0.35, hand.z};
+        pose.blade = {std::max(pose.blade.x, 0.2), pose.blade.y + std::max(pose.blade.z, 0.0) * 0.9, pose.blade.z};
+        pose.shaft.x += 0.16;
+    } else if (!pose.aiming) {
+        hand.x += 3;
+        pose.shaft.x += 0.08;
+    }
+    return pose;
 }
 
 std::span<const Pose> PosesOf(Anim anim) {

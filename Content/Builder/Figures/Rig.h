@@ -40,6 +40,9 @@ struct Pose {
     bool blink = false;
 };
 
+/// Moves the weapon out from behind the head, which is wide enough to hide it from the side and the back.
+Pose Staged(Pose pose, Facing facing);
+
 /// The frames of one facing; as many as the animation's row in the frame timing table has delays.
 std::span<const Pose> PosesOf(Anim anim);
 

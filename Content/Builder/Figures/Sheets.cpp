@@ -37,7 +37,7 @@ template <class Drawing>
 Sheet PuppetSheet(const char* folder, Part part, int look, Anim anim, const Drawing& drawing) {
     const std::span<const Pose> poses = PosesOf(anim);
     return {folder, part, look, anim, kFacings, poses.size(), [=](Pen& pen, Facing facing, int frame) {
-                Draw(pen, drawing, poses[frame], facing);
+                Draw(pen, drawing, Staged(poses[frame], facing), facing);
             }};
 }
 

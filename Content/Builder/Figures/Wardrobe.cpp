@@ -80,7 +80,7 @@ constexpr Person kTownsfolk[] = {
     // Guild steward
     {{Gear::Cape, 0x2c54a8},
      {.cut = Cut::Armour, .cloth = 0x2c54a8, .second = kSteel, .boots = 0x8490a6, .girth = 1.15},
-     {.hairColor = 0xc89a4a, .eyes = 0x3c82e0, .hat = Hat::Helm, .hatColor = 0x3c72d8, .beard = Beard::Moustache},
+     {.hairColor = 0xc89a4a, .eyes = 0x3c82e0, .hat = Hat::Plumed, .hatColor = 0x3c72d8, .beard = Beard::Moustache},
      {Arm::Banner, 0x2c54a8}},
     // Auctioneer
     {{},
