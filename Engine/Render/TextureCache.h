@@ -42,6 +42,8 @@ public:
     /// Drops the cache's references only: a texture in use stays drawn.
     void RemoveAll();
     size_t MemoryInBytes() const;
+    /// Cancels and removes everything, and ends the background thread.
+    void Shutdown();
 
 private:
     TextureCache();
