@@ -7,6 +7,7 @@
 #include "Engine/Render/TexturePage.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/TouchDispatcher.h"
+#include "Engine/Text/GlyphAtlas.h"
 
 namespace Engine {
 
@@ -106,6 +107,7 @@ void Director::Shutdown() {
     Scheduler::Instance().ReleaseKeptNodes();
 
     AnimationCache::Instance().RemoveAll();
+    GlyphAtlas::Instance().Clear();
     SpriteFrameCache::Instance().RemoveAll();
     TextureCache::Instance().Shutdown();
     m_Renderer.reset();

@@ -113,7 +113,7 @@ void Node::NotifyViewResized() {
 // Geometry
 
 Rect Node::ContentRect() const {
-    if (!m_OriginAtAnchor) return {Point{}, m_ContentSize};
+    if (!m_OriginAtAnchor) return {-m_Origin, m_ContentSize};
     return {Point{-m_Anchor.x * m_ContentSize.width, -m_Anchor.y * m_ContentSize.height}, m_ContentSize};
 }
 
@@ -126,8 +126,8 @@ Transform Node::ToParent() const {
         transform.yAxis = Point{sine, cosine} * m_Scale.y;
     }
     if (!m_OriginAtAnchor) {
-        transform.origin -=
-            transform.ApplyToVector({m_Anchor.x * m_ContentSize.width, m_Anchor.y * m_ContentSize.height});
+        const Point anchor{m_Anchor.x * m_ContentSize.width, m_Anchor.y * m_ContentSize.height};
+        transform.origin += transform.ApplyToVector(m_Origin - anchor);
     }
     return transform;
 }

@@ -132,6 +132,11 @@ public:
 protected:
     /// Puts the origin of the node's space at the anchor point.
     void PlaceChildrenFromAnchor() { m_OriginAtAnchor = true; }
+    /// Puts it at a point measured from the content's lower-left corner instead. Moving it scrolls the children.
+    void PlaceChildrenFrom(Point origin) {
+        m_OriginAtAnchor = false;
+        m_Origin = origin;
+    }
 
     /// A parent enters before its children and exits after them. Overrides need not call the base.
     virtual void OnEnter() {}
@@ -181,6 +186,7 @@ private:
     int m_Tag = kNoTag;
     Point m_Position;
     Point m_Anchor;
+    Point m_Origin;
     Point m_Scale{1, 1};
     float m_Rotation = 0;
     Size m_ContentSize;
