@@ -1,17 +1,33 @@
 #include "Engine/Platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
 
 constexpr int kMinWidth = 480;
 constexpr int kMinHeight = 320;
+
+// Unloading a graphics driver orphans what its globals point to, which LeakSanitizer would report. Keeping the
+// libraries loaded avoids that without suppressing anything.
+void KeepLibrariesForLeakCheck() {
+    if (!dlsym(RTLD_DEFAULT, "__lsan_do_leak_check")) return;
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 bool StartVideo(bool offScreen) {
     // The main loop handles signals itself, and turns mouse and fingers into one kind of touch.
@@ -62,6 +78,7 @@ bool Window::CreateContext(const Settings& settings) {
                                 settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Window) return false;
     m_Context = SDL_GL_CreateContext(m_Window);
+    KeepLibrariesForLeakCheck();
     if (!m_Context) {
         SDL_DestroyWindow(std::exchange(m_Window, nullptr));
         return false;
