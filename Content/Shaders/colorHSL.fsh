@@ -1,6 +1,4 @@
 // Tints a sprite: turns its hue by u_dH degrees, and moves saturation and lightness by shares in [-1, 1].
-precision mediump float;
-
 uniform sampler2D u_texture;
 uniform float u_dH;
 uniform float u_dS;

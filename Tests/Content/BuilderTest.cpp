@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Content/Builder/Tools/Disk.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Formats/Image.h"
+#include "Engine/Formats/SpriteSheet.h"
+#include "Tests/Support/TempDir.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the real builder on a source folder of the test's own.
+class ContentBuilder : public testing::Test {
+protected:
+    ContentBuilder() { Files::SetContentDir(m_Output.Path()); }
+
+    bool Pack(std::string_view step, const fs::path& source) const {
+        return std::system(fmt::format("'{}' --source '{}' --output '{}' {} 2>'{}'", LV_PACK_PROGRAM, source.string(),
+                                       m_Output.Path().string(), step, (m_Source.Path() / "log").string())
+                               .c_str()) == 0;
+    }
+    bool Pack(std::string_view step) const { return Pack(step, m_Source.Path()); }
+    std::string Complaints() const { return Files::Read((m_Source.Path() / "log").string()).value(); }
+
+    void WriteSvg(std::string_view name, std::string_view attributes, std::string_view body) const {
+        m_Source.Write(name, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body));
+    }
+
+    TempDir m_Source;
+    TempDir m_Output;
+};
+
+TEST_F(ContentBuilder, AFamilySharesItsSizeItsDefinitionsAndThoseOfTheFoldersAbove) {
+    WriteSvg("Art/_shared.svg", "", R"(<rect id="red" width="9" height="9" fill="#f00"/>)");
+    WriteSvg("Art/UI/family.svg", R"(width="4" height="2")", R"(<rect id="blue" width="9" height="9" fill="#00f"/>
+        <svg id="first"><use href="#red"/></svg><svg id="second" width="6"><use href="#blue"/></svg>)");
+    WriteSvg("Art/UI/photo.jpg.svg", R"(width="8" height="8")", R"(<use href="#red"/>)");
+    ASSERT_TRUE(Pack("art")) << Complaints();
+
+    const Image first = LoadImage("UI/first.png").value(), second = LoadImage("UI/second.png").value();
+    EXPECT_EQ(Size(first.width, first.height), Size(4, 2));
+    EXPECT_EQ(first.At(3, 1), (Rgba4{255, 0, 0, 255}));
+    EXPECT_EQ(Size(second.width, second.height), Size(6, 2));
+    EXPECT_EQ(second.At(5, 1), (Rgba4{0, 0, 255, 255}));
+    EXPECT_THAT(LoadImage("UI/photo.jpg").value().At(4, 4),
+                testing::FieldsAre(testing::Gt(250), testing::Lt(5), testing::Lt(5), 255));
+}
+
+TEST_F(ContentBuilder, CommonFramesStayWholeAndRepeatTheirEdges) {
+    WriteSvg("Art/common/frames.svg", R"(width="8" height="6")", R"(
+        <svg id="full"><rect width="8" height="6" fill="#0f0"/></svg><svg id="speck"><rect width="1" height="1"/></svg>)");
+    ASSERT_TRUE(Pack("art") && Pack("common")) << Complaints();
+
+    const SpriteSheet sheet = LoadSpriteSheet("gui/common.plist").value();
+    ASSERT_EQ(sheet.frames.size(), 2u);
+    EXPECT_EQ(sheet.frames[1].name, "common/speck.png");
+    EXPECT_EQ(sheet.frames[1].rect.size, Size(8, 6));
+    const Rect full = sheet.frames[0].rect;
+    const Image texture = LoadImage(sheet.textureFile).value();
+    EXPECT_EQ(texture.At(full.MinX() - 1, full.MinY() - 1), (Rgba4{0, 255, 0, 255}));
+    EXPECT_EQ(texture.At(full.MaxX(), full.MaxY()), (Rgba4{0, 255, 0, 255}));
+}
+
+TEST_F(ContentBuilder, RefusesBadSourcesAndNamesThem) {
+    const struct {
+        const char* step;
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {"art", "Art/cut.svg", "<svg><rect"},
+        {"art", "Art/sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"/>)"},
+        {"art", "Art/twins.svg", R"(<svg width="1" height="1"><svg id="a"/><svg id="a"/></svg>)"},
+        {"copy", "Layouts/cut.json", R"({"children": [)"},
+        {"copy", "Layouts/Shop/panel.json", "{}"},
+    };
+    m_Source.Write("Layouts/Bag/panel.json", "{} // Comments are allowed.");
+    for (const auto& [step, file, text] : cases) {
+        const std::string path = m_Source.Write(file, text);
+        EXPECT_FALSE(Pack(step)) << file;
+        EXPECT_THAT(Complaints(), HasSubstr(file));
+        fs::remove(path);
+    }
+    EXPECT_TRUE(Pack("copy")) << Complaints();
+    EXPECT_EQ(Files::Read("gui/panel.ExportJson"), "{}");
+}
+
+TEST_F(ContentBuilder, PacksTheSameBytesAsTheBuildDid) {
+    ASSERT_TRUE(Pack("", LV_SOURCE_DIR "/Content")) << Complaints();
+    for (const fs::path& file : Builder::ListFiles(m_Output.Path())) {
+        const fs::path built = LV_CONTENT_DIR / file.lexically_relative(m_Output.Path());
+        EXPECT_TRUE(Files::Read(file.string()) == Files::Read(built.string())) << built;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
