@@ -12,7 +12,8 @@ namespace {
 constexpr float kLineHeightPerFontSize = 1.2f;
 constexpr float kSmallestShrink = 0.7f;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-constexpr char32_t kEllipsis = U'…';
+/// Not U+2026, which a CJK font draws halfway up the line.
+constexpr std::u32string_view kEllipsis = U"...";
 
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
@@ -133,11 +134,12 @@ private:
     }
 
     void EndWithEllipsis(TextLine& line) const {
-        while (!line.characters.empty() && line.width + Width(kEllipsis) > MaxWidth()) {
+        const float room = MaxWidth() - MakeLine(kEllipsis).width;
+        while (!line.characters.empty() && line.width > room) {
             line.width -= Width(line.characters.back());
             line.characters.pop_back();
         }
-        line = MakeLine(std::u32string(WithoutTrailingSpaces(line.characters)) + kEllipsis);
+        line = MakeLine(std::u32string(WithoutTrailingSpaces(line.characters)).append(kEllipsis));
     }
 
     const TextStyle& m_Style;

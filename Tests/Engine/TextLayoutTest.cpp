@@ -59,10 +59,10 @@ TEST(TextLayout, ShrinksWhatIsTooLongAndThenCutsIt) {
 
     const TextLayout cut = LayOut("0123456789", {.maxWidth = 44});
     EXPECT_EQ(cut.fontSize, 14);
-    EXPECT_THAT(LinesOf(cut), ElementsAre(U"01234…"));
+    EXPECT_THAT(LinesOf(cut), ElementsAre(U"012..."));
     EXPECT_LE(cut.size.width, 44);
 
-    EXPECT_THAT(LinesOf(LayOut("aaa bbb ccc ddd", {.area = {40, 40}})), ElementsAre(U"aaa", U"bbb…"));
+    EXPECT_THAT(LinesOf(LayOut("aaa bbb ccc ddd", {.area = {40, 40}})), ElementsAre(U"aaa", U"bb..."));
 }
 
 TEST(TextLayout, AlignsLinesInTheArea) {
