@@ -31,6 +31,12 @@ void DrawFigures(const Folders& folders);
 /// The sheets of the effect table, and the icons of skills and buffs.
 void DrawEffects(const Folders& folders);
 
+/// The loops under `music/`.
+void ComposeMusic(const Folders& folders);
+
+/// The sounds under `soundeffect/`.
+void MakeSoundEffects(const Folders& folders);
+
 /// Packs each `<work>/common/<name>.png` that an earlier step left into `gui/common.plist`, as "common/<name>.png".
 void PackCommonAtlas(const Folders& folders);
 
