@@ -1,5 +1,7 @@
 #include "Engine/Render/ImageLoader.h"
 
+#include <SDL_thread.h>
+
 namespace Engine {
 
 std::optional<Image> LoadPremultipliedImage(std::string_view path) {
@@ -56,7 +58,7 @@ void ImageLoader::Work() {
     std::unique_lock lock(m_Mutex);
     while (true) {
         m_Changed.wait(lock, [this] { return m_Stopping || !m_Requests.empty(); });
-        if (m_Stopping) return;
+        if (m_Stopping) break;
         std::string path = std::move(m_Requests.front());
         m_Requests.pop_front();
 
@@ -67,6 +69,8 @@ void ImageLoader::Work() {
         m_Results.push_back({std::move(path), std::move(image)});
         m_Changed.notify_all();
     }
+    // The decoders keep an error buffer for each thread, which SDL frees only for threads that it started.
+    SDL_TLSCleanup();
 }
 
 }  // namespace Engine
