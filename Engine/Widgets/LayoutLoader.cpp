@@ -105,7 +105,12 @@ private:
         for (int i = 0; i < repeat.Count(); ++i) {
             json item = shared.Remaining();
             item["at"] = {repeat.PositionOf(i).x, repeat.PositionOf(i).y};
-            LayoutStyles::Merge(item, Styled(repeat.OwnKeysOf(i)));
+            // What the entry spells out for all of them wins over a style that only this one has.
+            json own = repeat.OwnKeysOf(i);
+            for (const auto& [key, value] : entry.items()) {
+                if (own.is_object() && key != "children" && shared.Remaining().contains(key)) own.emplace(key, value);
+            }
+            LayoutStyles::Merge(item, Styled(own));
             repeat.Number(item, i);
             Build(std::move(item), &parent, depth);
         }

@@ -41,6 +41,7 @@ TEST(KitSheet, DrawsEveryStyleAndShowsWhichButtonsAreHeld) {
         std::vector<Point> fingers;
         for (const Ref<Node>& button : sheet->Child("controls/bg/held")->Children()) {
             const Rect box = button->SceneBox();
+            EXPECT_EQ(box.size, Size(136, 52)) << "a size shared by a repeat wins over each button's style";
             fingers.push_back({box.MinX() + box.size.width / 8, box.Center().y});  // Clear of the title.
             director.HandleTouch(TouchPhase::Began, static_cast<int>(fingers.size()), fingers.back());
         }
