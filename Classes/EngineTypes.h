@@ -6,6 +6,7 @@
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Scene/Input.h"
+#include "Engine/Text/StringArg.h"
 
 namespace Engine {
 
@@ -44,6 +45,7 @@ using Engine::Ref;
 using Engine::Rgb3;
 using Engine::Rgba4;
 using Engine::Size;
+using Engine::StringArg;
 using Engine::Touch;
 using Engine::TouchPhase;
 

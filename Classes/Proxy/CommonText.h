@@ -1,0 +1,7 @@
+#pragma once
+
+/// Rows of the texts table that every feature uses. The others are named by the feature that shows them.
+enum class CommonText {
+    Ok = 36,
+    Cancel = 37,
+};

@@ -1,0 +1,45 @@
+#include "Proxy/Hud/MainProxy.h"
+
+#include "ProtoCommon/ProtoMsgType.pb.h"
+#include "Scene/Task/FTaskMgr.h"
+#include "Scene/Task/ScreenTasks.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Core/VisibleRect.h"
+#include "UI/Hud/TopPanel.h"
+#include "Vek/UtilityHelper.h"
+
+MainProxy::MainProxy() : Proxy("MainProxy") {
+    RegisterProtocol();
+}
+
+void MainProxy::RegisterProtocol() {
+    BindHandler(pb::MSG_GENERAL, pb::OP_GENERAL_ERROR, &MainProxy::handleNotifyGeneralError);
+    BindHandler(pb::MSG_GENERAL, pb::OP_GENERAL_GAME_CONFIG, &MainProxy::handleNotifyGameConfig);
+    BindHandler(pb::MSG_GENERAL, pb::OP_GENERAL_SERVER_TIME, &MainProxy::handleNotifyServerTime);
+}
+
+void MainProxy::onLogout() {
+    m_InGame = false;
+}
+
+void MainProxy::ShowCommonString(StringArg text) {
+    if (text.empty()) return;
+    const Point restingPlace = UIAdmin::FetchPanel<TopPanel>()->GetShowingStringNextPosition();
+    StartTask<FloatScreenTextTask>(text, VisibleRect::center(), restingPlace);
+}
+
+int64_t MainProxy::GetClientTime() {
+    return UtilityHelper::getCurClientSecond();
+}
+
+void MainProxy::handleNotifyGeneralError(const pb::NotifyGeneralError& notice) {
+    ShowCommonString(notice.content());
+}
+
+void MainProxy::handleNotifyGameConfig(const pb::NotifyGameConfig& config) {
+    m_GameConfig = config;
+}
+
+void MainProxy::handleNotifyServerTime(const pb::NotifyServerTime& notice) {
+    m_ServerTimeOffset = notice.time() - GetClientTime();
+}

@@ -1,0 +1,82 @@
+#include "Proxy/Login/StoredAccount.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Platform/KeyValueStore.h"
+#include "Engine/Platform/State.h"
+
+namespace {
+
+constexpr std::string_view kAccountEntry = "un";
+constexpr std::string_view kPasswordEntry = "ups";
+// Longer than any password that the login screen takes, so a clear one cannot be mistaken for it.
+constexpr std::string_view kProtectedPrefix = "lanternvale-secretbox-v1:";
+constexpr size_t kNonceSize = crypto_secretbox_NONCEBYTES;
+constexpr size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
+
+using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
+
+std::filesystem::path KeyFile() {
+    return Engine::StateDir() / "password.key";
+}
+
+std::optional<Key> ReadKey() {
+    Key key;
+    if (!std::ifstream(KeyFile(), std::ios::binary).read(reinterpret_cast<char*>(key.data()), key.size())) return {};
+    return key;
+}
+
+std::optional<Key> ReadOrMakeKey() {
+    if (const auto key = ReadKey()) return key;
+    Key key;
+    crypto_secretbox_keygen(key.data());
+    if (!Engine::WritePrivateFile(KeyFile(), {reinterpret_cast<const char*>(key.data()), key.size()})) return {};
+    return key;
+}
+
+/// The prefix, then the nonce and the sealed password in hexadecimal. Empty when no key can be kept.
+std::string Protect(std::string_view password) {
+    const auto key = sodium_init() >= 0 ? ReadOrMakeKey() : std::nullopt;
+    if (!key) return {};
+
+    std::vector<unsigned char> box(kOverhead + password.size());
+    randombytes_buf(box.data(), kNonceSize);
+    crypto_secretbox_easy(box.data() + kNonceSize, reinterpret_cast<const unsigned char*>(password.data()),
+                          password.size(), box.data(), key->data());
+    std::vector<char> hex(box.size() * 2 + 1);
+    return std::string(kProtectedPrefix) + sodium_bin2hex(hex.data(), hex.size(), box.data(), box.size());
+}
+
+std::string Reveal(std::string_view stored) {
+    if (!stored.starts_with(kProtectedPrefix)) return std::string(stored);
+    const std::string_view hex = stored.substr(kProtectedPrefix.size());
+    const auto key = ReadKey();
+    std::vector<unsigned char> box(hex.size() / 2);
+    if (!key || box.size() < kOverhead || sodium_init() < 0) return {};
+    if (sodium_hex2bin(box.data(), box.size(), hex.data(), hex.size(), nullptr, nullptr, nullptr) != 0) return {};
+
+    std::string password(box.size() - kOverhead, '\0');
+    const bool genuine = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(password.data()),
+                                                    box.data() + kNonceSize, box.size() - kNonceSize, box.data(),
+                                                    key->data()) == 0;
+    return genuine ? password : std::string();
+}
+
+}  // namespace
+
+StoredAccount StoredAccount::Load() {
+    const auto& store = Engine::KeyValueStore::Instance();
+    return {store.Get(kAccountEntry), Reveal(store.Get(kPasswordEntry))};
+}
+
+void StoredAccount::Save() const {
+    auto& store = Engine::KeyValueStore::Instance();
+    store.Set(kAccountEntry, account);
+    store.Set(kPasswordEntry, Protect(password));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// The last account and password, remembered between runs. The password is encrypted under a random key that belongs
+/// to this installation and lies in a file of its own.
+struct StoredAccount {
+    std::string account;
+    std::string password;
+
+    /// A password that cannot be decrypted is empty. One that an older version stored in the clear is taken as it is.
+    static StoredAccount Load();
+    void Save() const;
+};
