@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Widgets/Widget.h"
 #include "EngineTypes.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Server/TestServer.h"
@@ -86,6 +87,13 @@ protected:
     }
     /// Sends the client any message, and lets it react.
     void Push(int type, int op, const Server::Message& message);
+    /// The next request under this id is answered with that result, and has no other effect.
+    template <class Answer>
+    void RefuseNext(int type, int op, int result) {
+        Answer answer;
+        answer.set_result(static_cast<decltype(answer.result())>(result));
+        m_Server->AnswerNext(type, op, answer);
+    }
     /// For a test that provokes errors: returns those logged so far, and forgives them.
     std::vector<std::string> TakeErrors() { return m_Log.TakeErrors(); }
 
