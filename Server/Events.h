@@ -1,8 +1,13 @@
 #pragma once
 
+namespace Store {
+struct SkillInfo;
+}
+
 namespace Server {
 
 class Character;
+struct Challenge;
 struct Stats;
 
 /// What happens in the game. A feature overrides what it cares about, and tells all features, in the order of
@@ -37,6 +42,17 @@ public:
     /// `property` is a pb::PropType that was given a new value through `Game`.
     virtual void OnPropertyChanged(Character&, int /*property*/) {}
     virtual void OnLevelGained(Character&) {}
+
+    /// Before a cast is paid for. A feature that forbids it clears `allowed`.
+    virtual void CheckCast(Character& /*caster*/, const Store::SkillInfo&, bool& /*allowed*/) {}
+    /// After the cast has been paid for and echoed.
+    virtual void OnCast(Character& /*caster*/, const Store::SkillInfo&) {}
+    /// For each character that a cast has reached, the caster included. Damage and healing are already dealt.
+    virtual void OnSkillLanded(Character& /*caster*/, const Store::SkillInfo&, Character& /*target*/) {}
+    virtual void OnDied(Character&) {}
+    virtual void OnRevived(Character&) {}
+    /// For everyone in a dungeon or on a levelled map, once, when as many monsters have fallen as it holds.
+    virtual void OnMapCleared(Character&, const Challenge&) {}
 
     // The ids are keys of the tables.
     virtual void OnMonsterKilled(Character& /*killer*/, int /*monsterId*/) {}

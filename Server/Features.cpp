@@ -1,5 +1,11 @@
 #include "Server/Rules/CharacterRules.h"
+#include "Server/Rules/DungeonRules.h"
+#include "Server/Rules/FightRules.h"
+#include "Server/Rules/LifeRules.h"
 #include "Server/Rules/LoginRules.h"
+#include "Server/Rules/MonsterRules.h"
+#include "Server/Rules/TravelRules.h"
+#include "Server/Rules/WorldRules.h"
 
 namespace Server {
 
@@ -7,6 +13,12 @@ namespace Server {
 void AddFeatures(Game& game) {
     game.Add<LoginRules>();
     game.Add<CharacterRules>();
+    game.Add<WorldRules>();
+    game.Add<TravelRules>();
+    game.Add<DungeonRules>();
+    game.Add<MonsterRules>();
+    game.Add<FightRules>();
+    game.Add<LifeRules>();
 }
 
 }  // namespace Server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Server/Feature.h"
+#include "Server/World/Instance.h"
+
+namespace Server {
+
+class WorldRules;
+
+/// The monsters' lives: they wander in their lair, chase and strike a foe, fall, and come back.
+class MonsterRules : public Feature {
+public:
+    explicit MonsterRules(Game& game);
+
+    /// Adds a monster that keeps to `position`, beside those of the map. Null for an unknown kind.
+    Monster* Summon(Instance& instance, int kind, Point position);
+    /// For one that has been struck, whatever the outcome: it turns on the attacker or, with no HP left, falls.
+    void AfterStruck(Instance& instance, Monster& monster, Character& attacker);
+
+private:
+    void OnMapLoaded(Character& character) override;
+    void OnTick(double seconds) override;
+
+    Monster* Add(Instance& instance, int kind, Engine::Rect lair);
+    void Spawn(const Instance& instance, Monster& monster);
+    Point SpotIn(const MapLayout& map, Engine::Rect lair);
+    void Fall(Instance& instance, Monster& monster, Character& killer);
+
+    void Step(Instance& instance, Monster& monster, float seconds);
+    void Decay(Instance& instance, Monster& monster);
+    void ChooseFoe(Instance& instance, Monster& monster);
+    void Fight(Instance& instance, Monster& monster);
+    void GiveUp(Instance& instance, Monster& monster);
+    bool WalkTo(const Instance& instance, Monster& monster, Point goal);
+    void Halt(const Instance& instance, Monster& monster);
+
+    WorldRules& m_World;
+    int m_LastId;
+};
+
+}  // namespace Server
