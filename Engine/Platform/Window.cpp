@@ -74,8 +74,10 @@ bool Window::CreateContext(const Settings& settings) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // Hidden at first, so that an attempt that fails does not flash on the screen.
+    constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                settings.height, kFlags);
     if (!m_Window) return false;
     m_Context = SDL_GL_CreateContext(m_Window);
     KeepLibrariesForLeakCheck();
@@ -84,6 +86,7 @@ bool Window::CreateContext(const Settings& settings) {
         return false;
     }
     SDL_SetWindowMinimumSize(m_Window, std::min(kMinWidth, settings.width), std::min(kMinHeight, settings.height));
+    SDL_ShowWindow(m_Window);
     SDL_GL_SetSwapInterval(1);
     return true;
 }
