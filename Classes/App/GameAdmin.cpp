@@ -10,13 +10,16 @@
 #include "Proxy/System/SocketEventProxy.h"
 #include "Scene/Task/FTaskMgr.h"
 #include "Scene/Task/GameClock.h"
+#include "Scene/Unit/ASyncBridge.h"
+#include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
 #include "UI/Core/UIAdmin.h"
-#include "UI/Login/LoadingPanel.h"
 #include "VekMVC/MainFacade.h"
 
 namespace {
 
 constexpr int kPanelsZ = 10;
+constexpr float kPurgeInterval = 5;
 
 }  // namespace
 
@@ -46,27 +49,15 @@ GameScene* GameAdmin::RunGame(const AppSettings& settings) {
 
 void GameAdmin::Update(float dt) {
     GameClock::Advance(dt);
+    m_PurgeTimer += dt;
+    if (m_PendingMap) DoLoadPendingScene();
+    if (m_PurgeTimer > kPurgeInterval || m_PurgeRequested) PurgeTexture();
     handlerSocketPacket();
     NET::GameSocket::getInstance()->update();
     MainFacade::Instance()->Update(dt);
     FTaskMgr::Instance()->Tick(dt);
+    UnitAdmin::Instance()->Update(dt);
+    LeadController::Instance()->Update(dt);
+    ASyncBridge::Instance()->Update(dt);
     UIAdmin::Update(GameClock::Now());
-}
-
-void GameAdmin::EnterScene() {
-    UIAdmin::SetVisible<LoadingPanel>(false);
-    UIAdmin::onEnterMap();
-}
-
-void GameAdmin::OnLogout() {
-    MainFacade::Instance()->onLogout();
-    UIAdmin::PurgeAllPanel();
-}
-
-void GameAdmin::ReConnect() {
-    MainFacade::Instance()->onLogout();
-    MainFacade::Instance()->onChangeMap();
-    FTaskMgr::Instance()->Flush();
-    UIAdmin::onLogout();
-    UIAdmin::onChangeMap();
 }

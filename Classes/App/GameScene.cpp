@@ -2,7 +2,17 @@
 
 #include "App/GameAdmin.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/SpriteBatch.h"
+#include "Scene/Map/MapData.h"
+#include "Scene/Map/TileMapLayer.h"
 #include "VekMVC/Notify.h"
+
+namespace {
+
+constexpr int kShadowsZ = 10;
+
+}  // namespace
 
 void SceneLayer::OnKeyReleased(Engine::Key key) {
     Engine::LogInfo("onKeyPressed = {}", static_cast<int>(key));
@@ -11,6 +21,25 @@ void SceneLayer::OnKeyReleased(Engine::Key key) {
 
 GameScene::GameScene() {
     AddChild(Make<SceneLayer>());
+}
+
+void GameScene::runThisScene(const std::string& tmxPath) {
+    onClearTileMap();
+    m_MapLayer = AddChild(Make<TileMapLayer>());
+    m_MapLayer->InitMapWithTMX(tmxPath);
+
+    if (!m_Shadows) m_Shadows = Make<SpriteBatch>("effect/shadow.png");
+    m_Shadows->RemoveFromParent();
+    if (Node* parent = MapData::Instance()->GetOrderParent()) parent->AddChild(m_Shadows, kShadowsZ);
+    Director::Instance().RunScene(this);
+}
+
+void GameScene::onClearTileMap() {
+    if (m_MapLayer) std::exchange(m_MapLayer, nullptr)->RemoveFromParent();
+}
+
+Sprite* GameScene::CreateShadow() {
+    return m_Shadows ? m_Shadows->AddSprite() : nullptr;
 }
 
 void GameScene::OnEnter() {

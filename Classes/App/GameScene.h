@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Scene.h"
 #include "EngineTypes.h"
 #include "VekMVC/NotificationId.h"
+
+class TileMapLayer;
 
 /// Turns the back key into a notification.
 class SceneLayer : public Layer {
@@ -19,7 +23,17 @@ class GameScene : public Engine::Scene {
 public:
     GameScene();
 
+    /// Replaces the map, and has the engine leave and enter the scene again.
+    void runThisScene(const std::string& tmxPath);
+    void onClearTileMap();
+    /// Null before the first map.
+    Sprite* CreateShadow();
+
 private:
     void OnEnter() override;
     void OnFrame(float seconds) override;
+
+    TileMapLayer* m_MapLayer = nullptr;
+    /// Moves from map to map, with the lead's shadow in it.
+    Ref<SpriteBatch> m_Shadows;
 };

@@ -1,6 +1,7 @@
 #include "Proxy/Hud/MainProxy.h"
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
+#include "Proxy/Skill/SkillProxy.h"
 #include "Scene/Task/FTaskMgr.h"
 #include "Scene/Task/ScreenTasks.h"
 #include "UI/Core/UIAdmin.h"
@@ -20,6 +21,21 @@ void MainProxy::RegisterProtocol() {
 
 void MainProxy::onLogout() {
     m_InGame = false;
+    m_Shortcuts.clear();
+}
+
+void MainProxy::AfterEnterGame(const google::protobuf::RepeatedPtrField<pb::ShortcutKeyData>& shortcuts) {
+    for (const pb::ShortcutKeyData& shortcut : shortcuts) m_Shortcuts.emplace(shortcut.key_slot(), shortcut);
+}
+
+std::vector<const stSkillData*> MainProxy::getShortcutSkills() const {
+    std::vector<const stSkillData*> ready;
+    for (const auto& [slot, shortcut] : m_Shortcuts) {
+        if (shortcut.type() != pb::ShortcutKeyData::KEY_TYPE_SKILL) continue;
+        const stSkillData* skill = SkillProxy::Instance()->GetSkillData(shortcut.item_id());
+        if (skill && skill->remaining <= 0) ready.push_back(skill);
+    }
+    return ready;
 }
 
 void MainProxy::ShowCommonString(StringArg text) {

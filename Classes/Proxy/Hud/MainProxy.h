@@ -1,8 +1,14 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "EngineTypes.h"
+#include "ProtoCommon/ProtoGameData.pb.h"
 #include "ProtoCommon/ProtoGeneral.pb.h"
 #include "VekMVC/Proxy.h"
+
+struct stSkillData;
 
 /// The logic of the HUD, and what every feature needs of the session: toasts, the game's configuration and the
 /// server's clock.
@@ -25,6 +31,10 @@ public:
     int64_t GetServerTime() const { return GetClientTime() + m_ServerTimeOffset; }
     static int64_t GetClientTime();
 
+    void AfterEnterGame(const google::protobuf::RepeatedPtrField<pb::ShortcutKeyData>& shortcuts);
+    /// The learnt skills on the shortcut bar that are not cooling down, in slot order.
+    std::vector<const stSkillData*> getShortcutSkills() const;
+
     void onLogout() override;
 
 private:
@@ -34,6 +44,7 @@ private:
     void handleNotifyGameConfig(const pb::NotifyGameConfig& config);
     void handleNotifyServerTime(const pb::NotifyServerTime& notice);
 
+    std::map<int, pb::ShortcutKeyData> m_Shortcuts;
     bool m_InGame = false;
     pb::NotifyGameConfig m_GameConfig;
     int64_t m_ServerTimeOffset = 0;

@@ -1,7 +1,13 @@
+#include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/System/SystemProxy.h"
+#include "Proxy/World/SceneProxy.h"
 
 // Observers of one notification are called in this order.
 void MainProxy::RegisterGameEvent() {
+    SceneProxy::Instance();
+    CharInfoProxy::Instance();
     SystemProxy::Instance();
+    SkillProxy::Instance();
 }

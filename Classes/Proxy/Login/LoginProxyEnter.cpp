@@ -1,9 +1,14 @@
+#include "App/GameAdmin.h"
 #include "Engine/Base/Log.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
+#include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Login/LoginProxy.h"
 #include "Proxy/Login/LoginText.h"
+#include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/System/SystemProxy.h"
+#include "Proxy/World/SceneProxy.h"
+#include "Scene/Unit/LeadController.h"
 #include "Store/MapTables.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
@@ -48,13 +53,25 @@ void LoginProxy::handleResponseEnterGame(const pb::ResponseEnterGame& response) 
     m_AwaitingStart = true;
 }
 
-void LoginProxy::PlaceLead(const pb::CharBase&) {
+void LoginProxy::PlaceLead(const pb::CharBase& base) {
+    const Point position{base.x(), base.y()};
+    LeadController* controller = LeadController::Instance();
+    if (!m_Rejoining || GameAdmin::Instance()->GetCurrentMapId() != base.mapid() || !controller->GetLeadChar()) {
+        GameAdmin::Instance()->PreLoadScene(base.mapid(), position);
+        return;
+    }
+    // The map is still on the screen, so no load follows that would do these.
+    SceneProxy::Instance()->AfterLoadScene(base.mapid());
+    controller->AfterRejoin(position);
     Req_StartGame();
 }
 
-void LoginProxy::HandOverCharacter(const pb::ResponseEnterGame& response, int) {
+void LoginProxy::HandOverCharacter(const pb::ResponseEnterGame& response, int charId) {
     const pb::CharBinaryData& records = response.bindata();
+    CharInfoProxy::Instance()->AfterEnterGameCharInfos(records, response.charbase(), records.chardata(), charId);
     SystemProxy::Instance()->AfterEnterGame(records);
+    SkillProxy::Instance()->AfterEnterGame(records.skills());
+    MainProxy::Instance()->AfterEnterGame(records.shortcut_keys());
 }
 
 void LoginProxy::Req_StartGame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ProtoCommon/ProtoGameData.pb.h"
 #include "VekMVC/Proxy.h"
 
@@ -11,6 +13,8 @@ public:
     const pb::SettingData& Settings() const { return m_Settings; }
 
     void AfterEnterGame(const pb::CharBinaryData& records);
+    /// Plays "soundeffect/<name>" after `delay` seconds, unless the player has turned sounds off.
+    void PlayEffectSound(const std::string& name, float delay = 0) const;
     /// Closes the connection, empties the world and shows the login screen.
     void UI_System_Logout();
 

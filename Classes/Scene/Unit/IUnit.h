@@ -60,6 +60,8 @@ public:
 
     const AvatarMap& GetEquipments() const { return m_Info->avatars; }
     void ChangeEquipment(const AvatarMap& avatars);
+    /// Loads the sheets of the unit's look that are not in the `ResourceCache`.
+    void LoadAnimationFiles();
     /// Null for a part that the unit was not created with.
     PartSprite* GetPartSprite(int part) const;
     /// Does nothing during an attack animation.
@@ -140,7 +142,6 @@ protected:
 private:
     static bool PlaceAndRegister(std::unique_ptr<IUnit> unit);
 
-    void LoadAnimationFiles();
     void ShowHpPercent(int percent);
     FBehave* GetBehave(BehaveType type);
 

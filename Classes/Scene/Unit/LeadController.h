@@ -34,6 +34,8 @@ public:
     /// Takes the lead off the old map. `position` is where it appears on the next, in the server's axes.
     void BeginLoadScene(Point position);
     void AfterLoadScene();
+    /// Takes up play again on the map that stayed on screen while the connection was down. In the server's axes.
+    void AfterRejoin(Point position);
     /// Moves the lead and the camera at once. With `sync` the objects around it are loaded at once too.
     void SetLeadMapPosition(Point position, bool sync);
     void Update(float /*dt*/) { CameraFollow(); }
@@ -51,6 +53,7 @@ public:
 
 private:
     void Behave_BreakAutoAttack();
+    void ArriveAt(IUnit& lead, Point serverPosition);
     /// Null when nothing can be targeted.
     const IUnit* ChooseFightTarget(const IUnit& lead, const SkillMainKey& skill) const;
 

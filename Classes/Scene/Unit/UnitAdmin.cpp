@@ -1,0 +1,124 @@
+#include "Scene/Unit/UnitAdmin.h"
+
+#include "App/GameAdmin.h"
+#include "Engine/Scene/Node.h"
+#include "Proxy/World/SceneProxy.h"
+#include "Scene/Map/MapData.h"
+#include "Scene/Map/MapGeometry.h"
+#include "Scene/Map/MapMath.h"
+#include "Scene/Task/FTaskMgr.h"
+#include "Scene/Task/MoveAStarTask.h"
+#include "Scene/Unit/Character.h"
+#include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/SkillRows.h"
+#include "VekMVC/Notify.h"
+
+UnitAdmin::UnitAdmin() = default;
+UnitAdmin::~UnitAdmin() = default;
+
+void UnitAdmin::Update(float dt) {
+    for (const auto& [key, unit] : m_Units) unit->Update(dt);
+    if (m_ViewUnit && m_ViewUnit->GetHost()->Parent()) m_ViewUnit->Update(dt);
+}
+
+IUnit* UnitAdmin::FetchUnit(const UnitKEY& key) const {
+    const auto found = m_Index.find(key);
+    return found != m_Index.end() ? found->second : nullptr;
+}
+
+bool UnitAdmin::AddUnit(std::unique_ptr<IUnit> unit) {
+    Node* parent = MapData::Instance()->GetOrderParent();
+    const UnitKEY key = unit->GetKey();
+    if (!parent || FetchUnit(key)) return false;
+
+    parent->AddChild(unit->GetHost(), TruncateToInt(unit->GetTileCoord().y));
+    m_Index[key] = unit.get();
+    m_Units[key] = std::move(unit);
+    return true;
+}
+
+void UnitAdmin::PurgeUnit(UnitKEY key) {
+    if (m_Index.erase(key) == 0) return;
+    m_Units.erase(key);
+    if (key == m_SelectedKey) ClearSelection();
+}
+
+void UnitAdmin::PurgeUnits(bool keepLead) {
+    const UnitKEY kept = keepLead ? LeadController::Instance()->GetSelfID() : UnitKEY::s_InvalidUnitKey;
+    const auto goes = [kept](const auto& entry) { return entry.first != kept; };
+    std::erase_if(m_Index, goes);
+    std::erase_if(m_Units, goes);
+    ClearSelection();
+}
+
+Character* UnitAdmin::GenerateViewUnit(std::unique_ptr<CharacterInfo> info) {
+    if (!m_ViewUnit) m_ViewUnit = std::make_unique<Character>(std::move(info));
+    return m_ViewUnit.get();
+}
+
+void UnitAdmin::PurgeViewUnit() {
+    m_ViewUnit.reset();
+}
+
+bool UnitAdmin::DoMove(const UnitKEY& key, Point from, Point to, float stopDistance, const UnitKEY& traceTarget,
+                       std::list<Point>* pathOut) {
+    IUnit* unit = FetchUnit(key);
+    if (!unit) return false;
+
+    MapData* map = MapData::Instance();
+    std::list<Point> path;
+    if (UtilityHelper::HasBlock_BetweenTowPoints_Orth(map->GetTileMap(), from, to)) {
+        const Point start = map->GetTileAt(from);
+        const Point goal = map->GetTileAt(to);
+        if (!map->FindPath(TruncateToInt(start.x), TruncateToInt(start.y), TruncateToInt(goal.x), TruncateToInt(goal.y),
+                           path)) {
+            return false;
+        }
+        if (pathOut) *pathOut = path;
+    }
+    unit->SetActionTask(traceTarget.IsValid()
+                            ? StartTask<TraceUnitMoveTask>(key, std::move(path), to, stopDistance, traceTarget)
+                            : StartTask<MoveAStarTask>(key, std::move(path), to, stopDistance));
+    return true;
+}
+
+void UnitAdmin::SetUnitMapPostion_NotifyServer(IUnit* unit, Point position, bool force, bool stopped) {
+    if (!unit) return;
+    const Point oldTile = unit->GetTileCoord();
+    unit->SetMapPosition(position);
+    if (!LeadController::Instance()->IsLead(unit->GetKey())) return;
+
+    SceneProxy* scene = SceneProxy::Instance();
+    const bool newTile = unit->GetTileCoord() != oldTile;
+    if ((newTile || force) && stopped) {
+        scene->Req_StopMove(static_cast<int>(unit->GetKey().id), position.x, position.y);
+        if (!scene->HasFightingUnit()) SelectNearestUnit();
+    } else if (newTile || force) {
+        scene->Req_CharMove(position.x, position.y, /*broadcast=*/false);
+    }
+    if (newTile) GameAdmin::Instance()->RefreshMapAroundLeader(false);
+}
+
+void UnitAdmin::DoFightAttackerResult(const UnitKEY& attacker, const std::vector<UnitKEY>& targets,
+                                      const SkillMainKey& skill) {
+    IUnit* unit = FetchUnit(attacker);
+    if (!unit || targets.empty()) return;
+
+    const IUnit* faced = targets.size() == 1 ? FetchUnit(targets.front()) : nullptr;
+    if (!faced) faced = GetSelectUnit();
+    if (faced && faced != unit) {
+        unit->SetAnimationDirection(UtilityHelper::ConvertToAnimDirection(unit->GetMapPos(), faced->GetMapPos()));
+    }
+    const Store::SkillInfo* row = FindSkillRow(skill);
+    unit->ResetAnimation(row ? static_cast<AnimType>(row->casterAnim) : ANIM_ATTACK_COMMON, true);
+    if (!LeadController::Instance()->IsLead(attacker)) unit->SwitchBehave(BEHAVE_ATTACK);
+    unit->Attacker_CheckPlayAnimEffect(skill, targets);
+}
+
+void UnitAdmin::DoFightTargetResult(const UnitKEY& target, const UnitKEY& attacker, const SkillMainKey& skill,
+                                    int value, int hpPercent, bool miss, bool critical) {
+    IUnit* unit = FetchUnit(target);
+    if (!unit) return;
+    unit->Target_CheckPlayFloat(skill, attacker, value, hpPercent, miss, critical);
+    if (!miss) unit->Target_CheckPlayAnimEffect(skill, attacker);
+}

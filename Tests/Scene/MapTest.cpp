@@ -1,0 +1,156 @@
+#include <fstream>
+
+#include "Engine/Render/TextureCache.h"
+#include "Engine/Scene/Director.h"
+#include "ProtoCommon/ProtoGameData.pb.h"
+#include "Scene/Map/MapData.h"
+#include "Scene/Map/MapGeometry.h"
+#include "Scene/Map/SpriteEx.h"
+#include "Scene/Map/TMXTiledMapEx.h"
+#include "Tests/Scene/WorldTest.h"
+
+namespace {
+
+using Engine::TextureCache;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Map : public WorldTest {
+protected:
+    /// A strip with one tree, whose centre is at x = 3250.
+    TMXTiledMapEx* LoadStrip() {
+        std::vector<std::string> rows = OpenField(200, 20);
+        rows[10][100] = 'T';
+        return LoadMap(rows);
+    }
+
+    static std::vector<SpriteEx*> TreesWithViewAt(TMXTiledMapEx* map, float left, bool sync = true) {
+        map->SetPosition({-left, 0});
+        map->RefreshObjects(sync);
+        return ChildrenOf<SpriteEx>(map->GetOrderParent());
+    }
+};
+
+TEST_F(Map, AnswersTileQuestionsWithAndWithoutAMap) {
+    MapData* data = MapData::Instance();
+    LoadMap({"...", "#..", "..."});
+    EXPECT_FALSE(data->IsTileReachable(0, 1));
+    EXPECT_FALSE(data->IsTileReachable(3, 0));
+    EXPECT_EQ(data->GetTileInfo(3, 0), 0) << "one past the edge is not the first tile of the next row";
+    EXPECT_EQ(data->GetTilePosition({0, 0}), Point(16, 80));
+    EXPECT_EQ(data->GetTileAt({70, 10}), Point(2, 2));
+    EXPECT_EQ(data->TileCoordToIndex({2, 1}), 5);
+
+    data->Purge();
+    std::list<Point> path;
+    EXPECT_TRUE(data->IsTileReachable(0, 1));
+    EXPECT_FALSE(data->FindPath(0, 0, 2, 2, path));
+    EXPECT_EQ(data->GetMapContentSize(), Size());
+}
+
+TEST_F(Map, WithoutABlockLayerIsWalkableEverywhere) {
+    LoadMap({"##", "##"});
+    LoadMap(OpenField(3, 2));
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(MapData::Instance()->IsTileReachable(i % 3, i / 3));
+}
+
+TEST_F(Map, WritesItsWallsToTheWorkingDirectory) {
+    LoadMap({"..#", "#.."});
+    std::ifstream file(m_Folder.Path() / "field.map", std::ios::binary);
+    pb::TileMapData written;
+    ASSERT_TRUE(written.ParseFromIstream(&file));
+    EXPECT_EQ(std::tuple(written.width(), written.height(), written.tilewidth()), std::tuple(3, 2, kTile));
+    std::string cells;
+    for (const pb::MapCell& cell : written.cell_list()) cells += cell.flag() == pb::CELL_FLAG_BLOCK ? '#' : '.';
+    EXPECT_EQ(cells, "..##..");
+}
+
+TEST_F(Map, FindsWallsOnAStraightLine) {
+    const TMXTiledMapEx* map = LoadMap({"...", ".#.", "..."});
+    const struct {
+        Point a, b;
+        bool blocked;
+    } cases[] = {
+        {{10, 48}, {90, 48}, true},    {{48, 10}, {48, 90}, true},      {{5, 10}, {90, 85}, true},
+        {{10, 10}, {90, 10}, false},   {{10, 10}, {10, 90}, false},     {{40, 40}, {50, 50}, false},
+        {{-4e9, 48}, {4e9, 48}, true}, {{10, 10}, {-4e9, -4e9}, false},
+    };
+    for (const auto& [a, b, blocked] : cases) {
+        SCOPED_TRACE(fmt::format("({}, {}) to ({}, {})", a.x, a.y, b.x, b.y));
+        EXPECT_EQ(UtilityHelper::HasBlock_BetweenTowPoints_Orth(map, a, b), blocked);
+        EXPECT_EQ(UtilityHelper::HasBlock_BetweenTowPoints_Orth(map, b, a), blocked);
+    }
+}
+
+TEST_F(Map, DrawsOnlyTheGroundInView) {
+    std::vector<int> quads;
+    for (int size : {80, 240}) {
+        LoadMap(OpenField(size, size))->SetPosition({-500, -500});
+        Director::Instance().Draw();
+        EXPECT_EQ(Director::Instance().Stats().drawCalls, 1);
+        quads.push_back(Director::Instance().Stats().quads);
+    }
+    EXPECT_GE(quads[0], 960 * 640 / (kTile * kTile));
+    EXPECT_EQ(quads[0], quads[1]);
+}
+
+TEST_F(Map, KeepsAnObjectUntilItIs64PixelsOutOfView) {
+    TMXTiledMapEx* map = LoadStrip();
+    EXPECT_THAT(TreesWithViewAt(map, 0), IsEmpty());
+    ASSERT_THAT(TreesWithViewAt(map, 3000), SizeIs(1));
+    const Ref<SpriteEx> tree = TreesWithViewAt(map, 3000).front();
+    EXPECT_EQ(tree->Position(), Point(3250, 9 * kTile + 50));
+    EXPECT_EQ(tree->Z(), 10);
+
+    EXPECT_THAT(TreesWithViewAt(map, 3250 + 114), SizeIs(1));
+    EXPECT_THAT(TreesWithViewAt(map, 3250 + 115), IsEmpty());
+    EXPECT_EQ(tree->GetTexture(), nullptr);
+    EXPECT_THAT(TreesWithViewAt(map, 3000), SizeIs(1));
+    EXPECT_NE(tree->GetTexture(), nullptr);
+}
+
+TEST_F(Map, StreamsForTheWholeOfAWideWindow) {
+    TMXTiledMapEx* map = LoadStrip();
+    EXPECT_THAT(TreesWithViewAt(map, 1800), IsEmpty());
+    Director::Instance().SetFrameSize({1500, 640});
+    EXPECT_THAT(TreesWithViewAt(map, 1800), SizeIs(1));
+}
+
+TEST_F(Map, LoadsInTheBackgroundAndAsksAgainAfterACancel) {
+    TMXTiledMapEx* map = LoadStrip();
+    EXPECT_THAT(TreesWithViewAt(map, 3000, false), IsEmpty());
+    TextureCache::Instance().CancelAsyncLoads();
+    EXPECT_THAT(TreesWithViewAt(map, 3000, false), IsEmpty());
+    TextureCache::Instance().FinishAsyncLoads();
+    EXPECT_THAT(ChildrenOf<SpriteEx>(map->GetOrderParent()), SizeIs(1));
+}
+
+TEST_F(Map, MayDieWhileAnImageIsLoading) {
+    TreesWithViewAt(LoadStrip(), 3000, false);
+    const TMXTiledMapEx* next = LoadMap(OpenField(2, 2));
+    Run(kFrame);
+    TextureCache::Instance().FinishAsyncLoads();
+    EXPECT_THAT(next->GetOrderParent()->Children(), IsEmpty());
+}
+
+TEST_F(Map, ReadsTheLayerConventions) {
+    LoadStrip();
+    Engine::TmxMap data = *Engine::LoadTmxMap((m_Folder.Path() / "maps/field.tmx").string());
+    data.layers[1].gids[10 * 200 + 100] |= Engine::kTmxFlipHorizontal;
+    data.tileProperties[2] = {{"zoff", "3"}};
+    const Ref<TMXTiledMapEx> ordered = Make<TMXTiledMapEx>(data);
+    ASSERT_THAT(TreesWithViewAt(ordered.Get(), 3000), SizeIs(1));
+    EXPECT_EQ(TreesWithViewAt(ordered.Get(), 3000)[0]->Z(), 7);
+    EXPECT_TRUE(TreesWithViewAt(ordered.Get(), 3000)[0]->IsFlippedX());
+
+    data.layers[1].visible = false;
+    EXPECT_THAT(TreesWithViewAt(Make<TMXTiledMapEx>(data).Get(), 3000), IsEmpty());
+
+    data.layers[1].visible = true;
+    data.layers[1].properties["block"] = "";
+    const Ref<TMXTiledMapEx> walled = Make<TMXTiledMapEx>(data);
+    EXPECT_THAT(TreesWithViewAt(walled.Get(), 3000), IsEmpty());
+    EXPECT_THAT(walled->GetBlockedTiles(), testing::ElementsAre(10 * 200 + 100));
+}
+
+}  // namespace
