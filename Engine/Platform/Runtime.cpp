@@ -33,6 +33,8 @@ std::unique_ptr<Runtime> Runtime::Start(const Settings& settings, const Applicat
         error = "The game could not start.";
         return nullptr;
     }
+    // Enters the first scene, so that input that came during the launch finds it.
+    Director::Instance().Step(0);
     return runtime;
 }
 

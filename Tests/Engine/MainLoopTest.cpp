@@ -75,7 +75,6 @@ public:
         const auto scene = Make<Scene>();
         director.SetTextFocus(scene->AddChild(Make<Listener>(m_Script)));
         director.RunScene(scene);
-        director.Step(0);
         return true;
     }
     void OnEnterBackground() override { m_Script.heard.emplace_back("background"); }

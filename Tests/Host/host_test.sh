@@ -48,11 +48,6 @@ find_window() {
     window=$(xdotool search --onlyvisible --name '^Lanternvale$')
 }
 
-back_key_is_heard() {
-    xdotool key Escape
-    grep -q onKeyPressed "$log"
-}
-
 # Clicks the middle of a widget of the login screen, in a window of the design size.
 click() {
     local x y
@@ -75,7 +70,6 @@ TakesInputAndEndsCleanly() {
     local pid=$!
     eventually find_window
     xdotool windowsize "$window" 960 640 windowfocus --sync "$window"
-    eventually back_key_is_heard
 
     click Login/loginbk/namebk
     xdotool type Annx
@@ -84,6 +78,8 @@ TakesInputAndEndsCleanly() {
     xdotool type secret
     click Login/loginbk/go
     eventually grep -qs '"un": "Ann"' "$work/lanternvale/settings.json"
+    xdotool key Escape
+    eventually grep -q onKeyPressed "$log"
 
     kill -TERM $pid
     wait $pid || fail "the game ended with code $?"
