@@ -1,6 +1,9 @@
+#include "Server/Rules/BagRules.h"
 #include "Server/Rules/CharacterRules.h"
 #include "Server/Rules/DungeonRules.h"
+#include "Server/Rules/EquipmentRules.h"
 #include "Server/Rules/FightRules.h"
+#include "Server/Rules/ItemRules.h"
 #include "Server/Rules/LifeRules.h"
 #include "Server/Rules/LoginRules.h"
 #include "Server/Rules/MonsterRules.h"
@@ -13,6 +16,9 @@ namespace Server {
 void AddFeatures(Game& game) {
     game.Add<LoginRules>();
     game.Add<CharacterRules>();
+    game.Add<ItemRules>();
+    game.Add<BagRules>();
+    game.Add<EquipmentRules>();
     game.Add<WorldRules>();
     game.Add<TravelRules>();
     game.Add<DungeonRules>();

@@ -37,6 +37,9 @@ void ComposeMusic(const Folders& folders);
 /// The sounds under `soundeffect/`.
 void MakeSoundEffects(const Folders& folders);
 
+/// The icons of the item table. Skill books wear the icons of their skills.
+void DrawItemIcons(const Folders& folders);
+
 /// Packs each `<work>/common/<name>.png` that an earlier step left into `gui/common.plist`, as "common/<name>.png".
 void PackCommonAtlas(const Folders& folders);
 
