@@ -1,5 +1,6 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Script/ScriptProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/SceneProxy.h"
@@ -10,4 +11,5 @@ void MainProxy::RegisterGameEvent() {
     CharInfoProxy::Instance();
     SystemProxy::Instance();
     SkillProxy::Instance();
+    ScriptProxy::Instance();
 }

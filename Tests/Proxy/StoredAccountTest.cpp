@@ -1,0 +1,68 @@
+#include "Proxy/Login/StoredAccount.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Base/Files.h"
+#include "Engine/Platform/KeyValueStore.h"
+#include "Engine/Platform/State.h"
+#include "Tests/Support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+class StoredAccountTest : public testing::Test {
+protected:
+    StoredAccountTest() {
+        Engine::OpenStateDir(m_Dir.Path());
+        Store() = Engine::KeyValueStore(m_Dir.Path() / "store.json");
+    }
+
+    static Engine::KeyValueStore& Store() { return Engine::KeyValueStore::Instance(); }
+
+    TempDir m_Dir;
+};
+
+TEST_F(StoredAccountTest, ThePasswordComesBackButIsInNoFileAndOnlyTheOwnerCanReadThose) {
+    StoredAccount{"moth", "candle"}.Save();
+
+    EXPECT_EQ(StoredAccount::Load().account, "moth");
+    EXPECT_EQ(StoredAccount::Load().password, "candle");
+    int files = 0;
+    for (const auto& file : fs::directory_iterator(m_Dir.Path())) {
+        EXPECT_THAT(Engine::Files::Read(file.path().string()).value(), Not(HasSubstr("candle")));
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+        ++files;
+    }
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(StoredAccountTest, AClearPasswordOfAnOlderVersionIsReadAndThenProtected) {
+    Store().Set("ups", "candle");
+    StoredAccount::Load().Save();
+
+    EXPECT_THAT(Store().Get("ups"), Not(HasSubstr("candle")));
+    EXPECT_EQ(StoredAccount::Load().password, "candle");
+}
+
+TEST_F(StoredAccountTest, ADamagedValueOrAnotherInstallationsKeyGivesAnEmptyPassword) {
+    StoredAccount{"moth", "candle"}.Save();
+    const std::string good = Store().Get("ups");
+    const std::string allButLast = good.substr(0, good.size() - 1);
+
+    for (const std::string& damaged : {allButLast, good.substr(0, 40), allButLast + "z", good + "00",
+                                       allButLast + (good.back() == '0' ? '1' : '0')}) {
+        Store().Set("ups", damaged);
+        EXPECT_EQ(StoredAccount::Load().password, "") << damaged;
+    }
+
+    fs::remove(m_Dir.Path() / "password.key");
+    StoredAccount{"moth", "other"}.Save();
+    Store().Set("ups", good);
+    EXPECT_EQ(StoredAccount::Load().password, "");
+}
+
+}  // namespace
