@@ -7,6 +7,7 @@
 #include "Server/Rules/LifeRules.h"
 #include "Server/Rules/LoginRules.h"
 #include "Server/Rules/MonsterRules.h"
+#include "Server/Rules/ScriptRules.h"
 #include "Server/Rules/TravelRules.h"
 #include "Server/Rules/WorldRules.h"
 
@@ -25,6 +26,7 @@ void AddFeatures(Game& game) {
     game.Add<MonsterRules>();
     game.Add<FightRules>();
     game.Add<LifeRules>();
+    game.Add<ScriptRules>();
 }
 
 }  // namespace Server
