@@ -1,5 +1,6 @@
 #include "Server/Rules/BagRules.h"
 #include "Server/Rules/CharacterRules.h"
+#include "Server/Rules/DropRules.h"
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/EquipmentRules.h"
 #include "Server/Rules/FightRules.h"
@@ -24,6 +25,7 @@ void AddFeatures(Game& game) {
     game.Add<TravelRules>();
     game.Add<DungeonRules>();
     game.Add<MonsterRules>();
+    game.Add<DropRules>();
     game.Add<FightRules>();
     game.Add<LifeRules>();
     game.Add<ScriptRules>();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Server/Rules/ItemIds.h"
+#include "Server/Rules/ItemRules.h"
 #include "Server/Rules/WorldRules.h"
 
 namespace Server {
@@ -24,6 +26,7 @@ struct Wounds {
 
 LifeRules::LifeRules(Game& game) : Feature(game), m_World(game.Get<WorldRules>()) {
     Handle(pb::MSG_GAMEDATA, pb::OP_CHAR_REVIVE, &LifeRules::OnRevive);
+    game.Config().set_revive_item(Item::kReviveStone);
 }
 
 void LifeRules::AfterWounded(Character& character, int attackerId) {
@@ -42,7 +45,8 @@ void LifeRules::AfterWounded(Character& character, int attackerId) {
 void LifeRules::OnRevive(Character& character, const pb::RequestCharRevive& request) {
     const Instance* instance = m_World.InstanceOf(character);
     if (!instance || !IsDead(character)) return;
-    const bool onTheSpot = request.revive_type() == pb::REVIVE_LOCAL;
+    // Without a stone the character wakes at home: its client has closed the dialog and would not ask again.
+    const bool onTheSpot = request.revive_type() == pb::REVIVE_LOCAL && m_Game.Get<ItemRules>().Take(character, Item::kReviveStone);
 
     pb::NotifyCharDisappear graveGone;
     graveGone.set_id(character.id);

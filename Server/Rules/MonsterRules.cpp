@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Server/Rules/DropRules.h"
 #include "Server/Rules/FightRules.h"
 #include "Server/Rules/WorldRules.h"
 
@@ -127,6 +128,7 @@ void MonsterRules::Fall(Instance& instance, Monster& monster, Character& killer)
     death.set_exp(monster.exp);
     death.set_attacker_id(killer.id);
     m_World.SendTo(instance, pb::MSG_GAMEDATA, pb::OP_MONSTER_DEAD, death);
+    m_Game.Get<DropRules>().Reward(instance, monster, killer);
     m_Game.GiveExp(killer, monster.exp);
     m_Game.Raise(&Events::OnMonsterKilled, killer, monster.kind);
 

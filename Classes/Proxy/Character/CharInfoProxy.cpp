@@ -1,5 +1,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 
+#include "ProtoCommon/ProtoCharData.pb.h"
+#include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Login/LoginProxy.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Unit/Character.h"
@@ -17,6 +19,10 @@ std::unique_ptr<CharacterInfo> DefaultLook(const pb::CharBase& base, const pb::C
 }
 
 }  // namespace
+
+CharInfoProxy::CharInfoProxy() : Proxy("CharInfoProxy") {
+    BindHandler(pb::MSG_CHARDATA, pb::OP_UPDATE_PROPERTY, &CharInfoProxy::handleNotifyUpdateProperty);
+}
 
 void CharInfoProxy::AfterEnterGameCharInfos(const pb::CharBinaryData& binaryData, const pb::CharBase& base,
                                             const pb::CharData& data, int id) {

@@ -5,6 +5,11 @@
 #include "ProtoCommon/ProtoGameData.pb.h"
 #include "VekMVC/Proxy.h"
 
+namespace pb {
+class NotifyUpdateProperty;
+class PropData;
+}  // namespace pb
+
 /// The lead's derived values. They are in no record, and arrive only as property updates.
 struct TempProperty {
     uint64_t maxExp = 0;
@@ -25,7 +30,7 @@ struct TempProperty {
 /// The one holder of the player's own character, the lead. Its data is public for reading only.
 class CharInfoProxy : public VekMVC::Proxy, public Vek::Singleton<CharInfoProxy> {
 public:
-    CharInfoProxy() : Proxy("CharInfoProxy") {}
+    CharInfoProxy();
 
     bool IsSelf(int id) const { return id == charId; }
 
@@ -34,6 +39,10 @@ public:
     /// Creates the lead's unit on the first map, and asks the server to start the game on every map.
     void AfterLoadScene();
     void onLogout() override { charId = 0; }
+
+    void LeadCharacterLevelUp(int level);
+    /// `delta` is the change of HP: negative for damage.
+    void LeadCharacterDamage(int delta);
 
     pb::CharBase charBase;
     /// As received on entering the game; not updated later.
@@ -45,4 +54,7 @@ public:
 
 private:
     void CreateLead() const;
+    void handleNotifyUpdateProperty(const pb::NotifyUpdateProperty& notice);
+    void ApplyProperty(const pb::PropData& property);
+    void RefreshHpWarning() const;
 };

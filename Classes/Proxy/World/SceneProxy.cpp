@@ -1,68 +1,84 @@
 #include "Proxy/World/SceneProxy.h"
 
-#include "Engine/Base/Log.h"
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
-#include "ProtoCommon/ProtoScene.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/Hud/MainProxy.h"
-#include "Scene/Map/MapData.h"
-#include "Scene/Map/MapMath.h"
-#include "Scene/Object/SceneObjAdmin.h"
-#include "Scene/Task/FrameEffectTask.h"
-#include "Scene/Unit/IUnit.h"
+#include "Proxy/Script/ScriptProxy.h"
+#include "Proxy/World/SceneRecords.h"
+#include "Scene/Behave/MoveBehaves.h"
 #include "Scene/Unit/LeadController.h"
-#include "Scene/Unit/UnitAdmin.h"
 #include "Store/MapTables.h"
-#include "Store/Texts.h"
-
-namespace {
-
-constexpr int kNoPk = 0;
-constexpr int kFreePk = 2;
-constexpr int kTextNoPkHere = 295;
-constexpr float kGraveScale = 0.8f;
-
-template <class Record>
-const Record* FindRecord(const std::map<uint32_t, Record>& records, uint32_t id) {
-    const auto found = records.find(id);
-    return found != records.end() ? &found->second : nullptr;
-}
-
-/// The server counts y from the top of the map.
-template <class Message>
-Message MessageAt(float x, float y) {
-    Message message;
-    message.set_x(TruncateToInt(x));
-    message.set_y(TruncateToInt(MapData::Instance()->GetMapContentSize().height - y));
-    return message;
-}
-
-template <class Message>
-Message AttackWith(const SkillMainKey& skill) {
-    Message message;
-    message.mutable_attack_info()->set_skill_id(skill.id);
-    message.mutable_attack_info()->set_skill_level(skill.level);
-    return message;
-}
-
-}  // namespace
+#include "UI/Hud/RevivePanel.h"
 
 SceneProxy::SceneProxy() : Proxy(ProxyName) {
+    RegisterProtocol();
+    RegisterUIEvent();
+    RegisterSceneEvent();
+}
+
+void SceneProxy::RegisterProtocol() {
     RegisterRequest<pb::MsgCharMove>(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_MOVE);
     RegisterRequest<pb::MsgCharStopMove>(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_STOP_MOVE);
+    RegisterRequest<pb::RequestCharRevive>(pb::MSG_GAMEDATA, pb::OP_CHAR_REVIVE);
+    RegisterRequest<pb::RequestGetGoHomeMoney>(pb::MSG_GAMEDATA, pb::OP_SCENE_GET_GOHOME_MONEY);
+    RegisterRequest<pb::RequestGoHome>(pb::MSG_GAMEDATA, pb::OP_SCENE_GO_HOME);
+    RegisterRequest<pb::RequestDuplicateVoteResult>(pb::MSG_GAMEDATA, pb::OP_DUPLICATE_VOTE_RESULT);
+    RegisterRequest<pb::RequestDuplicateExit>(pb::MSG_GAMEDATA, pb::OP_DUPLICATE_EXIT);
+    RegisterRequest<pb::RequestCrossMapPath>(pb::MSG_GAMEDATA, pb::OP_CROSSMAP_PATH);
     RegisterRequest<pb::MsgCharAttackMonster>(pb::MSG_FIGHT, pb::OP_CHAR_ATTACK_MONSTER);
     RegisterRequest<pb::MsgCharAttackChar>(pb::MSG_FIGHT, pb::OP_CHAR_ATTACK_CHAR);
+
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_CHAR, &SceneProxy::handleNotifyCreateChar);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_CHAR, &SceneProxy::handleNotifyRemoveChar);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_MOVE, &SceneProxy::handleMsgCharMove);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_STOP_MOVE, &SceneProxy::handleMsgCharStopMove);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_MONSTER, &SceneProxy::handleNotifyCreateMonster);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_MONSTER, &SceneProxy::handleNotifyRemoveMonster);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_MONSTER_MOVE, &SceneProxy::handleNotifyMonsterMove);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_MONSTER_STOP_MOVE, &SceneProxy::handleNotifyMonsterStopMove);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_NPC, &SceneProxy::handleNotifyCreateNpc);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_NPC, &SceneProxy::handleNotifyRemoveNpc);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_NPC_MOVE, &SceneProxy::handleNotifyNpcMove);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_NPC_STOP_MOVE, &SceneProxy::handleNotifyNpcStopMove);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_MONSTER_DEAD, &SceneProxy::handleNotifyMonsterDead);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_MONSTER_DISAPPEAR, &SceneProxy::handleNotifyMonsterDisappear);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_MONSTER_REVIVE, &SceneProxy::handleNotifyMonsterRevive);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_CHAR_DEAD, &SceneProxy::handleNotifyCharDead);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_CHAR_DISAPPEAR, &SceneProxy::handleNotifyCharDisappear);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_CHAR_REVIVE, &SceneProxy::handleNotifyCharRevive);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_CHAR_LEVELUP, &SceneProxy::handleNotifyCharLevel);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_CREATE_JUMP_POINT, &SceneProxy::handleNotifyCreateJumpPoint);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_CHAR_CHANGE_MAP, &SceneProxy::handleNotifyCharChangeMap);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_UPDATE_CHAR_PROPERTY, &SceneProxy::handleNotifySceneUpdateCharProperty);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_UPDATE_MONSTER_PROPERTY, &SceneProxy::handleNotifySceneUpdateMonsterProperty);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_GET_GOHOME_MONEY, &SceneProxy::handleResponseGetGoHomeMoney);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_DUPLICATE_VOTE, &SceneProxy::handleNotifyDuplicateVote);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_CROSSMAP_PATH, &SceneProxy::handleResponseCrossMapPath);
+    BindHandler(pb::MSG_FIGHT, pb::OP_CHAR_ATTACK_MONSTER, &SceneProxy::handleMsgCharAttackMonster);
+    BindHandler(pb::MSG_FIGHT, pb::OP_CHAR_ATTACK_CHAR, &SceneProxy::handleMsgCharAttackChar);
+    BindHandler(pb::MSG_FIGHT, pb::OP_MONSTER_ATTACK_CHAR, &SceneProxy::handleNotifyMonsterAttackChar);
+}
+
+void SceneProxy::RegisterUIEvent() {
+    Observe(RevivePanel::REQ_REVIVE_HOME, &SceneProxy::UI_ReviveHome);
+    Observe(RevivePanel::REQ_REVIVE_LOCAL, &SceneProxy::UI_ReviveLocal);
+    Observe(RevivePanel::REQ_REVIVE_PREMAP, &SceneProxy::UI_RevivePreMap);
+}
+
+void SceneProxy::RegisterSceneEvent() {
+    Observe(MoveCrossMapBehave::BEHAVE_MOVECROSSMAP_ARRIVE, &SceneProxy::Behave_MoveCrossMap_Arrive);
 }
 
 void SceneProxy::onChangeMap() {
     m_Characters.clear();
     m_Monsters.clear();
     m_Npcs.clear();
+    m_JumpPoints.clear();
     m_Graves.clear();
+    m_DeathTasks.clear();
+    m_LeadDead = false;
     m_MapId = 0;
-    m_FightingUnit = UnitKEY::s_InvalidUnitKey;
-    m_AttackedMonsters.clear();
+    ClearFightingUnit();
 }
 
 const pb::MapCharInfo* SceneProxy::GetMapCharacter(uint32_t id) const {
@@ -75,54 +91,6 @@ const pb::MapMonsterInfo* SceneProxy::GetMapMonster(uint32_t id) const {
 
 const pb::MapNpcInfo* SceneProxy::GetMapNpc(uint32_t id) const {
     return FindRecord(m_Npcs, id);
-}
-
-void SceneProxy::RemoveCharacter(uint32_t id) {
-    const UnitKEY key{id, UNIT_TYPE_CHAR};
-    m_Characters.erase(id);
-    UnitAdmin::Instance()->PurgeUnit(key);
-    if (m_FightingUnit == key) m_FightingUnit = UnitKEY::s_InvalidUnitKey;
-}
-
-void SceneProxy::RemoveMonster(uint32_t id) {
-    const UnitKEY key{id, UNIT_TYPE_MONSTER};
-    m_Monsters.erase(id);
-    UnitAdmin::Instance()->PurgeUnit(key);
-    m_AttackedMonsters.erase(key);
-    if (m_FightingUnit == key) m_FightingUnit = m_AttackedMonsters.empty() ? UnitKEY{} : *m_AttackedMonsters.begin();
-}
-
-void SceneProxy::RemoveNPC(uint32_t id) {
-    const UnitKEY key{id, UNIT_TYPE_NPC};
-    m_Npcs.erase(id);
-    UnitAdmin::Instance()->PurgeUnit(key);
-    if (m_FightingUnit == key) m_FightingUnit = UnitKEY::s_InvalidUnitKey;
-}
-
-void SceneProxy::InteractiveWithNPC(uint32_t id) {
-    if (const pb::MapNpcInfo* npc = GetMapNpc(id)) Engine::LogInfo("talking to NPC {}", npc->npcid());
-}
-
-void SceneProxy::Req_CharMove(float x, float y, int direction, bool broadcast) {
-    m_AttackedMonsters.clear();
-    auto request = MessageAt<pb::MsgCharMove>(x, y);
-    request.set_move_type(pb::MOVE_TYPE_JOYSTICK);
-    request.set_direction(direction);
-    request.set_broadcast(broadcast);
-    SendCmd(request);
-}
-
-void SceneProxy::Req_CharMove(float x, float y, bool broadcast) {
-    m_AttackedMonsters.clear();
-    auto request = MessageAt<pb::MsgCharMove>(x, y);
-    request.set_move_type(pb::MOVE_TYPE_CLICK);
-    request.set_broadcast(broadcast);
-    SendCmd(request);
-}
-
-// The server knows the sender, so the id is not sent.
-void SceneProxy::Req_StopMove(int /*id*/, float x, float y) {
-    SendCmd(MessageAt<pb::MsgCharStopMove>(x, y));
 }
 
 bool SceneProxy::IsCharEnemy(uint32_t id) const {
@@ -140,45 +108,15 @@ bool SceneProxy::IsUnitAlive(const UnitKEY& key) const {
 
 int SceneProxy::PkMode() const {
     const Store::MapInfo* map = MapReader::Find(m_MapId);
-    return map ? map->pkMode : kNoPk;
+    return map ? map->pkMode : Store::MapInfo::kNoPk;
 }
 
 bool SceneProxy::IsArbitraryPKMap() const {
-    return PkMode() == kFreePk;
+    return PkMode() == Store::MapInfo::kFreePk;
 }
 
-UnitKEY SceneProxy::GetFightingUnit() const {
-    return m_FightingUnit.IsValid() || m_AttackedMonsters.empty() ? m_FightingUnit : *m_AttackedMonsters.begin();
-}
-
-bool SceneProxy::Req_CharAttackUnits(const std::vector<UnitKEY>& targets, const SkillMainKey& skill) {
-    auto onMonsters = AttackWith<pb::MsgCharAttackMonster>(skill);
-    auto onCharacters = AttackWith<pb::MsgCharAttackChar>(skill);
-    const IUnit* selected = UnitAdmin::Instance()->GetSelectUnit();
-    UnitKEY chosen;
-    for (const UnitKEY& target : targets) {
-        if (target.type == UNIT_TYPE_CHAR && PkMode() == kNoPk && IsCharEnemy(target.id)) {
-            MainProxy::ShowCommonString(TextById(kTextNoPkHere));
-            return false;
-        }
-        if (target.type == UNIT_TYPE_CHAR) onCharacters.add_target_list()->set_id(static_cast<int>(target.id));
-        if (target.type == UNIT_TYPE_MONSTER) onMonsters.add_target_list()->set_id(static_cast<int>(target.id));
-        if (selected && selected->GetKey() == target) {
-            chosen = target;
-        } else if (target.type == UNIT_TYPE_MONSTER) {
-            m_AttackedMonsters.insert(target);
-        }
-    }
-    if (chosen.IsValid() && !LeadController::Instance()->IsLead(chosen)) m_FightingUnit = chosen;
-
-    if (onMonsters.target_list_size() > 0) SendCmd(onMonsters);
-    if (onCharacters.target_list_size() > 0) SendCmd(onCharacters);
-    return onMonsters.target_list_size() + onCharacters.target_list_size() > 0;
-}
-
-void SceneProxy::CreateGravestone(const SceneObjKey& key, Point position) {
-    if (!m_Graves.insert(key).second) return;
-    SceneObjAdmin* objects = SceneObjAdmin::Instance();
-    objects->CreateSceneObj(key, "UI/sceneobj/grave.png", position, kGraveScale, false, "", Engine::kWhite);
-    objects->CreateEffectEx(EFFECT_GRAVE, MapData::Instance()->GetOrderParent(), position);
+void SceneProxy::InteractiveWithNPC(uint32_t id) {
+    const pb::MapNpcInfo* npc = GetMapNpc(id);
+    if (!npc) return;
+    if (npc->func() == NPC_FUNC_DIALOG) ScriptProxy::Instance()->Req_OpenNpcDialog(npc->id());
 }

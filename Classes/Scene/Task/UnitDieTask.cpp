@@ -45,6 +45,7 @@ void UnitDieTask::SelectNextMonster() const {
 }
 
 void UnitDieTask::OfferRevival() const {
+    SceneProxy::Instance()->Active_RevivePanel();
     Unit().SetVisible(false);
     Unit().SwitchBehave(BEHAVE_IDLE);
 }

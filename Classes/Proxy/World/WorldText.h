@@ -1,0 +1,16 @@
+#pragma once
+
+/// Rows of the texts table.
+enum class WorldText {
+    Agree = 118,
+    Refuse = 119,
+    ShopKeeper = 184,
+    ConfirmGoHome = 204,
+    DungeonVote = 206,
+    ConfirmLeaveDungeon = 207,
+    NoPkHere = 295,
+    TargetProtected = 296,
+    NoReviveItem = 297,
+    ReviveItemCount = 298,
+    SafeMap = 304,
+};

@@ -1,0 +1,133 @@
+#include "Server/Rules/DropRules.h"
+
+#include <algorithm>
+
+#include "Server/Rules/ItemRules.h"
+#include "Server/Rules/WorldRules.h"
+
+namespace Server {
+namespace {
+
+// In seconds.
+constexpr double kTimeToBeSeen = 2;
+constexpr double kTimeToRot = 60;
+
+constexpr int kMoneyPerExp = 2;
+constexpr int kAnyMonster = 0;
+constexpr int kBoss = 1007;
+
+struct Loot {
+    int monsterKind;
+    int itemId;
+    int percent;
+};
+
+constexpr Loot kLoot[] = {
+    {1001, 35001, 60},         // slime jelly
+    {1008, 35001, 60},         //
+    {1002, 35002, 60},         // spotted cap
+    {1003, 35003, 60},         // boar tusk
+    {1004, 35004, 60},         // bat wing
+    {1009, 35004, 60},         //
+    {1006, 33001, 50},         // guild ore
+    {1005, 33002, 30},         // guild crystal
+    {kBoss, 70002, 100},       // lantern chest
+    {kAnyMonster, 27001, 15},  // healing potion
+    {kAnyMonster, 28001, 12},  // mana potion
+    {kAnyMonster, 30001, 6},   // forge stone
+    {kAnyMonster, 59001, 3},   // ruby
+};
+constexpr int kEquipmentPercent = 10;
+/// Equipment drops for this many levels below the monster's.
+constexpr int kEquipmentLevels = 5;
+
+/// The nearest tile on which nothing lies yet: a client names a drop by its tile.
+std::optional<Tile> FreeTileNear(const Instance& instance, Tile center) {
+    constexpr Tile kAround[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {0, 0}};
+    for (const Tile step : kAround) {
+        const Tile tile{center.col + step.col, center.row + step.row};
+        const auto liesThere = [tile](const Drop& drop) { return Tile{drop.info.map_x(), drop.info.map_y()} == tile; };
+        if (instance.map.IsWalkable(tile) && std::none_of(instance.drops.begin(), instance.drops.end(), liesThere)) {
+            return tile;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+DropRules::DropRules(Game& game) : Feature(game), m_World(game.Get<WorldRules>()), m_Items(game.Get<ItemRules>()) {}
+
+void DropRules::Reward(Instance& instance, const Monster& monster, Character& killer) {
+    m_Game.Give(killer, pb::EMoney, m_Game.Random(monster.exp, kMoneyPerExp * monster.exp));
+
+    const Tile origin = instance.map.TileAt(monster.position);
+    pb::NotifyMonsterDropItem onTheGround;
+    pb::NotifyDropItem takenAtOnce;
+    takenAtOnce.set_drop_from_x(origin.col);
+    takenAtOnce.set_drop_from_y(origin.row);
+
+    for (const int itemId : RollLoot(monster, killer)) {
+        Drop drop;
+        drop.info.set_owner_id(killer.id);
+        drop.info.set_item_id(itemId);
+        drop.info.set_item_num(1);
+        if (killer.records.setting_data().dropitem_to_bag() && Collect(drop)) {
+            *takenAtOnce.add_item_list() = drop.info;
+        } else if (const std::optional<Tile> tile = FreeTileNear(instance, origin)) {
+            drop.info.set_map_x(tile->col);
+            drop.info.set_map_y(tile->row);
+            *onTheGround.add_item_list() = instance.drops.emplace_back(drop).info;
+        }
+    }
+    if (!takenAtOnce.item_list().empty()) m_Game.Send(killer, pb::MSG_ITEM, pb::OP_DROP_ITEMS, takenAtOnce);
+    if (!onTheGround.item_list().empty()) m_World.SendTo(instance, pb::MSG_ITEM, pb::OP_MONSTER_DROP_ITEM, onTheGround);
+}
+
+std::vector<int> DropRules::RollLoot(const Monster& monster, const Character& killer) {
+    std::vector<int> loot;
+    for (const auto& [kind, itemId, percent] : kLoot) {
+        if ((kind == kAnyMonster || kind == monster.kind) && m_Game.Chance(percent)) loot.push_back(itemId);
+    }
+    if (monster.kind != kBoss && !m_Game.Chance(kEquipmentPercent)) return loot;
+
+    const int level = m_Game.Table<Store::MonsterInfo>().Item(monster.kind)->level;
+    std::vector<int> suitable;
+    for (const Store::EquipInfo& equipment : m_Game.Table<Store::EquipInfo>().Items()) {
+        const Store::ItemInfo* row = m_Items.Row(equipment.id);
+        if (equipment.package != 0 || !row || !row->sellable || !(row->raceMask & (1 << killer.base.race()))) continue;
+        if (row->levelReq <= level && row->levelReq >= level - kEquipmentLevels) suitable.push_back(row->id);
+    }
+    if (!suitable.empty()) loot.push_back(suitable[m_Game.Random(0, std::ssize(suitable) - 1)]);
+    return loot;
+}
+
+bool DropRules::Collect(const Drop& drop) {
+    Character* owner = m_Game.FindCharacter(drop.info.owner_id());
+    const ItemRules::ItemCounts items{{drop.info.item_id(), drop.info.item_num()}};
+    return owner && m_Items.HasRoom(*owner, items) && m_Items.Give(*owner, items);
+}
+
+void DropRules::OnTick(double seconds) {
+    for (const std::shared_ptr<Instance>& instance : m_World.ActiveInstances()) {
+        for (Drop& drop : instance->drops) drop.age += seconds;
+        std::erase_if(instance->drops, [&](const Drop& drop) {
+            if (drop.age < kTimeToBeSeen || (!Collect(drop) && drop.age < kTimeToRot)) return false;
+            pb::NotifyRemoveItemFromMap removal;
+            removal.set_map_x(drop.info.map_x());
+            removal.set_map_y(drop.info.map_y());
+            m_World.SendTo(*instance, pb::MSG_ITEM, pb::OP_REMOVE_ITEM_FROM_MAP, removal);
+            return true;
+        });
+    }
+}
+
+void DropRules::OnMapLoaded(Character& character) {
+    const Instance* instance = m_World.InstanceOf(character);
+    if (!instance || instance->drops.empty()) return;
+    pb::NotifyCreateDropItem lying;
+    for (const Drop& drop : instance->drops) *lying.add_item_list() = drop.info;
+    m_Game.Send(character, pb::MSG_ITEM, pb::OP_CREATE_DROP_ITEM, lying);
+}
+
+}  // namespace Server
