@@ -93,7 +93,7 @@ std::vector<int> DropRules::RollLoot(const Monster& monster, const Character& ki
 
     const int level = m_Game.Table<Store::MonsterInfo>().Item(monster.kind)->level;
     std::vector<int> suitable;
-    for (const Store::EquipInfo& equipment : m_Game.Table<Store::EquipInfo>().Items()) {
+    for (const Store::EquipInfo& equipment : m_Game.Table<Store::EquipInfo>().Rows()) {
         const Store::ItemInfo* row = m_Items.Row(equipment.id);
         if (equipment.package != 0 || !row || !row->sellable || !(row->raceMask & (1 << killer.base.race()))) continue;
         if (row->levelReq <= level && row->levelReq >= level - kEquipmentLevels) suitable.push_back(row->id);
