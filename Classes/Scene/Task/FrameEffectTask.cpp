@@ -17,13 +17,19 @@ constexpr int kMaxFrames = 1000;
 constexpr int kMissileFrames = 20;
 
 Ref<Engine::Animation> LoadAnimation(const EffectFrames& frames) {
+    const std::string name =
+        fmt::format("{} {} {} {}", frames.sheet, frames.NameOf(0), frames.count, frames.frameSeconds);
+    if (Engine::Animation* known = Engine::AnimationCache::Instance().Find(name)) return known;
+
     Engine::SpriteFrameCache& cache = Engine::SpriteFrameCache::Instance();
     cache.AddSheet(frames.sheet);
     std::vector<Ref<SpriteFrame>> found;
     for (int i = 0; i < std::min(frames.count, kMaxFrames); ++i) {
         if (SpriteFrame* frame = cache.Find(frames.NameOf(i))) found.emplace_back(frame);
     }
-    return Make<Engine::Animation>(std::move(found), frames.frameSeconds);
+    Ref<Engine::Animation> animation = Make<Engine::Animation>(std::move(found), frames.frameSeconds);
+    Engine::AnimationCache::Instance().Add(name, animation);
+    return animation;
 }
 
 EffectFrames AsMissile(EffectFrames frames) {
