@@ -1,24 +1,28 @@
 #include "Proxy/Character/CharInfoProxy.h"
 
-#include "ProtoCommon/ProtoCharData.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
-#include "Proxy/Login/LoginProxy.h"
-#include "Scene/Map/MapData.h"
-#include "Scene/Unit/Character.h"
-#include "Scene/Unit/LeadController.h"
-#include "Scene/Unit/UnitAdmin.h"
+#include "UI/Character/CharAttriFence.h"
+#include "UI/Character/CharacterPanel.h"
 
-namespace {
-
-constexpr Rgb3 kLeadNameColor{91, 170, 223};
-
-std::unique_ptr<CharacterInfo> DefaultLook(const pb::CharBase& base, const pb::CharData& data) {
-    auto info = std::make_unique<CharacterInfo>();
-    GetLookAvatars(info->avatars, base.race(), data.reincarnate());
-    return info;
+CharInfoProxy::CharInfoProxy() : Proxy("CharInfoProxy") {
+    RegisterProtocol();
+    RegisterObservers();
 }
 
-}  // namespace
+void CharInfoProxy::RegisterProtocol() {
+    RegisterRequest<pb::RequestUseLvupPoint>(pb::MSG_CHARDATA, pb::OP_USE_LVUP_POINT);
+    RegisterRequest<pb::RequestRecharge>(pb::MSG_CHARDATA, pb::OP_RECHARGE);
+
+    BindHandler(pb::MSG_CHARDATA, pb::OP_UPDATE_PROPERTY, &CharInfoProxy::handleNotifyUpdateProperty);
+    BindHandler(pb::MSG_CHARDATA, pb::OP_USE_LVUP_POINT, &CharInfoProxy::handleResponseUseLvupPoint);
+}
+
+void CharInfoProxy::RegisterObservers() {
+    Observe(CharacterPanel::UI_CHARACTER_EXIT, &CharInfoProxy::UI_Character_Exit);
+    Observe(CharacterPanel::UI_CHARACTER_PAGE, &CharInfoProxy::UI_Character_Page);
+    Observe(CharAttriFence::UI_CHAR_ATTRI_UPPOINT_BEGIN, &CharInfoProxy::UI_Character_UpPoint_Begin);
+    Observe(CharAttriFence::UI_CHAR_ATTRI_UPPOINT_END, &CharInfoProxy::UI_Character_UpPoint_End);
+}
 
 CharInfoProxy::CharInfoProxy() : Proxy("CharInfoProxy") {
     BindHandler(pb::MSG_CHARDATA, pb::OP_UPDATE_PROPERTY, &CharInfoProxy::handleNotifyUpdateProperty);
@@ -30,26 +34,38 @@ void CharInfoProxy::AfterEnterGameCharInfos(const pb::CharBinaryData& binaryData
     charBase = base;
     charData = data;
     charId = id;
-    if (IUnit* lead = LeadController::Instance()->GetLeadChar()) lead->SetName(charBase.charname());
+    // After a re-join, the answer that the old connection owed will never come.
+    ForgetPointPress();
+    RenameLead();
 }
 
-void CharInfoProxy::AfterLoadScene() {
-    if (!LeadController::Instance()->GetSelfID().IsValid() && charId != -1) CreateLead();
-    if (IUnit* lead = LeadController::Instance()->GetLeadChar()) lead->SetVisible(true);
-    UnitAdmin::Instance()->GenerateViewUnit(DefaultLook(charBase, charData));
-    LoginProxy::Instance()->Req_StartGame();
+void CharInfoProxy::AfterMarry(const std::string& mate) {
+    mateName = mate;
+    RefreshCharMate();
 }
 
-void CharInfoProxy::CreateLead() const {
-    std::unique_ptr<CharacterInfo> info = DefaultLook(charBase, charData);
-    info->key = {charId, UNIT_TYPE_CHAR};
-    info->mapPos = MapData::Instance()->FromServerPosition(charBase.x(), charBase.y());
-    info->name = charBase.charname();
-    info->nameColor = kLeadNameColor;
-    info->race = info->modelId = charBase.race();
-    info->country = charBase.country();
-    if (Character* lead = Character::CreateEx(std::move(info))) {
-        LeadController::Instance()->SetSelfID(lead->GetKey());
-        lead->SetNameVisible(true);
-    }
+void CharInfoProxy::AfterLeaveGuild() {
+    guildName.clear();
+    RefreshCharGuild();
+}
+
+void CharInfoProxy::UI_Mall_Charge() {
+    SendCmd(pb::RequestRecharge());
+}
+
+void CharInfoProxy::onChangeMap() {
+    ForgetPointPress();
+    m_MallOriginalAvatars.clear();
+}
+
+void CharInfoProxy::onLogout() {
+    ForgetPointPress();
+    EndViewMall();
+    charBase.Clear();
+    charData.Clear();
+    charId = 0;
+    tempProperty = {};
+    mateName.clear();
+    guildName.clear();
+    guildCredits = 0;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "ProtoCommon/ProtoCharData.pb.h"
 #include "ProtoCommon/ProtoGameData.pb.h"
+#include "Scene/Unit/UnitInfo.h"
 #include "VekMVC/Proxy.h"
 
 namespace pb {
@@ -27,18 +30,46 @@ struct TempProperty {
     float criticalDodgeChance = 0;
 };
 
-/// The one holder of the player's own character, the lead. Its data is public for reading only.
+/// The one holder of the player's own character, the lead. It also runs the character window, the view of another
+/// player, and the preview figure. Its data is public for reading only.
 class CharInfoProxy : public VekMVC::Proxy, public Vek::Singleton<CharInfoProxy> {
 public:
     CharInfoProxy();
 
     bool IsSelf(int id) const { return id == charId; }
+    bool IsSelf(const std::string& name) const { return name == charBase.charname(); }
 
+    // What other features report
     void AfterEnterGameCharInfos(const pb::CharBinaryData& binaryData, const pb::CharBase& base,
                                  const pb::CharData& data, int id);
     /// Creates the lead's unit on the first map, and asks the server to start the game on every map.
     void AfterLoadScene();
-    void onLogout() override { charId = 0; }
+    void LeadCharacterLevelUp(int level);
+    /// `delta` is added to the HP, so damage is negative.
+    void LeadCharacterDamage(int delta);
+    void AfterMarry(const std::string& mate);
+    void AfterUnMarry() { AfterMarry({}); }
+    void AfterLeaveGuild();
+    void AfterTakeVipAward(int id) { charData.set_vip_award_id(id); }
+
+    /// Opens the character window: on the attributes with `resetPage`, else on the page it had.
+    void Active_CharInfoPanel(bool resetPage);
+
+    // Each redraws one view of the lead, if that is shown.
+    void RefreshCharInfo() const;
+    void RefreshCharMate() const;
+    void RefreshCharGuild() const;
+    void RefreshLeadHpBar() const;
+
+    // The preview figure in the mall
+    void BeginViewMall();
+    /// A second try of the same piece takes it off again.
+    void TryOnAvatars(int equipmentId);
+    void EndViewMall();
+
+    void Update(float dt) override;
+    void onChangeMap() override;
+    void onLogout() override;
 
     void LeadCharacterLevelUp(int level);
     /// `delta` is the change of HP: negative for damage.
@@ -51,10 +82,50 @@ public:
     /// -1 until a character has entered the game, 0 after logout.
     int charId = -1;
     TempProperty tempProperty;
+    // Empty for none.
+    std::string mateName;
+    std::string guildName;
+    int guildCredits = 0;
 
 private:
-    void CreateLead() const;
-    void handleNotifyUpdateProperty(const pb::NotifyUpdateProperty& notice);
+    /// A plus button that is held down.
+    struct PointPress {
+        bool held = false;
+        int attribute = 0;
+        float untilRepeat = 0;
+        /// Shown as spent, and asked for when the button is let go.
+        int count = 0;
+    };
+
+    void RegisterProtocol();
+    void RegisterObservers();
+    void UI_Mall_Charge();
+
+    // Property updates: CharInfoProxyProperties.cpp
+    void handleNotifyUpdateProperty(const pb::NotifyUpdateProperty& update);
     void ApplyProperty(const pb::PropData& property);
-    void RefreshHpWarning() const;
+    void RefreshLowHpWarning() const;
+
+    // The character window: CharInfoProxyWindow.cpp
+    void ShowAttributePage();
+    void RefreshUpPoints() const;
+    void Req_UseLvupPoint(int attribute, int points);
+    void handleResponseUseLvupPoint() { m_AwaitingPoints = false; }
+    void ForgetPointPress();
+    void UI_ShortcutCharacter() { Active_CharInfoPanel(true); }
+    void UI_Character_Exit();
+    void UI_Character_Page(const VekMVC::Notification& note);
+    void UI_Character_UpPoint_Begin(const VekMVC::Notification& note);
+    void UI_Character_UpPoint_End();
+
+    // The lead's unit and the preview figure: CharInfoProxyFigures.cpp
+    void CreateLead() const;
+    void RenameLead() const;
+    static void DressPreview(const AvatarMap& avatars);
+
+    PointPress m_Press;
+    bool m_AwaitingPoints = false;
+
+    AvatarMap m_MallOriginalAvatars;
+    AvatarMap m_MallTryOnAvatars;
 };

@@ -1,9 +1,7 @@
-// The lead's numbers, as the server changes them.
-
 #include <algorithm>
 
-#include "ProtoCommon/ProtoCharData.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Character/CharacterText.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
@@ -14,44 +12,72 @@ namespace {
 
 constexpr double kLowHpShare = 0.3;
 
+bool ChangesHead(const pb::PropData& property) {
+    const pb::PropType type = property.t();
+    return type == pb::ECurExp || type == pb::EMaxExp || (type >= pb::ECurrentHP && type <= pb::EMaxMP);
+}
+
 }  // namespace
 
-void CharInfoProxy::handleNotifyUpdateProperty(const pb::NotifyUpdateProperty& notice) {
-    for (const pb::PropData& property : notice.props()) ApplyProperty(property);
-    RefreshHpWarning();
+void CharInfoProxy::handleNotifyUpdateProperty(const pb::NotifyUpdateProperty& update) {
+    const auto& properties = update.props();
+    for (const pb::PropData& property : properties) ApplyProperty(property);
+    if (charData.levelup_point() < 1) m_Press = {};
+
+    RefreshCharInfo();
+    if (std::any_of(properties.begin(), properties.end(), ChangesHead)) {
+        RefreshLeadHpBar();
+        RefreshLowHpWarning();
+    }
 }
 
 void CharInfoProxy::ApplyProperty(const pb::PropData& property) {
-    const int value = static_cast<int>(property.v32());
+    const int number = static_cast<int>(property.v32());
     switch (property.t()) {
-        case pb::ELevel: charBase.set_level(value); break;
+        case pb::ELevel: charBase.set_level(number); break;
         case pb::ECurExp: charBase.set_exp(property.v64()); break;
         case pb::EMaxExp: tempProperty.maxExp = property.v64(); break;
-        case pb::EGold: charBase.set_gold(property.v64()); break;
         case pb::ECoin: charBase.set_coin(property.v64()); break;
-        case pb::EMoney: charBase.set_money(property.v64()); break;
         case pb::ESafeMoney: charBase.set_safemoney(property.v64()); break;
-        case pb::ELevelupPoint: charData.set_levelup_point(value); break;
-        case pb::EStr: charData.set_str(value); break;
-        case pb::EDex: charData.set_dex(value); break;
-        case pb::EInt: charData.set_intgent(value); break;
-        case pb::ECon: charData.set_con(value); break;
-        case pb::EWiz: charData.set_wiz(value); break;
-        case pb::ECurrentHP: charData.set_hp(value); break;
-        case pb::ECurrentMP: charData.set_mp(value); break;
-        case pb::EMaxHP: tempProperty.maxHp = value; break;
-        case pb::EMaxMP: tempProperty.maxMp = value; break;
-        case pb::EAttackStrength: tempProperty.attackStrength = value; break;
-        case pb::EPhyDefenceStrength: tempProperty.phyDefenceStrength = value; break;
-        case pb::EMagicDefenceStrength: tempProperty.magicDefenceStrength = value; break;
-        case pb::EPKCount: tempProperty.pkCount = value; break;
+        case pb::ELevelupPoint: charData.set_levelup_point(number); break;
+        case pb::EStr: charData.set_str(number); break;
+        case pb::EDex: charData.set_dex(number); break;
+        case pb::EInt: charData.set_intgent(number); break;
+        case pb::ECon: charData.set_con(number); break;
+        case pb::EWiz: charData.set_wiz(number); break;
+        case pb::ECurrentHP: charData.set_hp(number); break;
+        case pb::ECurrentMP: charData.set_mp(number); break;
+        case pb::EMaxHP: tempProperty.maxHp = number; break;
+        case pb::EMaxMP: tempProperty.maxMp = number; break;
+        case pb::EAttackStrength: tempProperty.attackStrength = number; break;
+        case pb::EPhyDefenceStrength: tempProperty.phyDefenceStrength = number; break;
+        case pb::EMagicDefenceStrength: tempProperty.magicDefenceStrength = number; break;
+        case pb::EPKCount: tempProperty.pkCount = number; break;
         case pb::EHitChance: tempProperty.hitChance = property.vf(); break;
         case pb::EDodgeChance: tempProperty.dodgeChance = property.vf(); break;
         case pb::ECriticalHitChance: tempProperty.criticalHitChance = property.vf(); break;
         case pb::ECriticalDodgeChance: tempProperty.criticalDodgeChance = property.vf(); break;
+        case pb::EMateName: AfterMarry(property.vs()); break;
+        case pb::EGold:
+            charBase.set_gold(property.v64());
+            break;
+        case pb::EMoney:
+            if (property.v64() > charBase.money()) SystemProxy::Instance()->PlayEffectSound("getmoney.mp3");
+            charBase.set_money(property.v64());
+            break;
         case pb::EMoveSpeed:
-            tempProperty.moveSpeed = value;
-            if (IUnit* lead = LeadController::Instance()->GetLeadChar()) lead->SetSpeed(value);
+            tempProperty.moveSpeed = number;
+            if (IUnit* lead = LeadController::Instance()->GetLeadChar()) lead->SetSpeed(static_cast<float>(number));
+            break;
+        case pb::EGuildName:
+            guildName = property.vs();
+            RefreshCharGuild();
+            break;
+        case pb::EGuildCredits:
+            guildCredits = number;
+            break;
+        case pb::ETotalGold:
+            charData.set_total_gold(property.v64());
             break;
         default: break;
     }
@@ -59,16 +85,19 @@ void CharInfoProxy::ApplyProperty(const pb::PropData& property) {
 
 void CharInfoProxy::LeadCharacterLevelUp(int level) {
     charBase.set_level(level);
-    if (IUnit* lead = LeadController::Instance()->GetLeadChar()) lead->SetName(charBase.charname());
+    RefreshCharInfo();
+    RenameLead();
     SystemProxy::Instance()->PlayEffectSound("levelup.mp3");
 }
 
 void CharInfoProxy::LeadCharacterDamage(int delta) {
-    const int64_t hp = int64_t{charData.hp()} + delta;
-    charData.set_hp(static_cast<int>(std::clamp<int64_t>(hp, 0, std::max(tempProperty.maxHp, 0))));
-    RefreshHpWarning();
+    const int64_t hp = std::min<int64_t>(int64_t{charData.hp()} + delta, tempProperty.maxHp);
+    charData.set_hp(static_cast<int>(std::max<int64_t>(hp, 0)));
+    RefreshLowHpWarning();
+    RefreshCharInfo();
 }
 
-void CharInfoProxy::RefreshHpWarning() const {
-    UIAdmin::FetchPanel<TopPanel>()->SethintHp(charData.hp() < kLowHpShare * tempProperty.maxHp);
+void CharInfoProxy::RefreshLowHpWarning() const {
+    const int maxHp = tempProperty.maxHp;
+    UIAdmin::SetVisible<TopPanel>(true)->SethintHp(maxHp > 0 && 1.0 * charData.hp() / maxHp < kLowHpShare);
 }

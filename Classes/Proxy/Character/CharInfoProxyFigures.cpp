@@ -1,0 +1,83 @@
+#include <array>
+
+#include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Character/Percent.h"
+#include "Proxy/Login/LoginProxy.h"
+#include "Scene/Map/MapData.h"
+#include "Scene/Unit/Character.h"
+#include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
+#include "Store/ItemTables.h"
+
+namespace {
+
+constexpr Rgb3 kLeadNameColor{91, 170, 223};
+constexpr std::array kAvatarTypeOfSlot{AVATAR_BODY, AVATAR_SLOT_3, AVATAR_SLOT_4, AVATAR_SLOT_1};
+
+IUnit* Lead() {
+    return LeadController::Instance()->GetLeadChar();
+}
+
+std::unique_ptr<CharacterInfo> DefaultLook(const pb::CharBase& base, const pb::CharData& data) {
+    auto info = std::make_unique<CharacterInfo>();
+    GetLookAvatars(info->avatars, base.race(), data.reincarnate());
+    return info;
+}
+
+}  // namespace
+
+void CharInfoProxy::AfterLoadScene() {
+    if (!LeadController::Instance()->GetSelfID().IsValid() && charId != -1) CreateLead();
+    if (IUnit* lead = Lead()) lead->SetVisible(true);
+    UnitAdmin::Instance()->GenerateViewUnit(DefaultLook(charBase, charData));
+    LoginProxy::Instance()->Req_StartGame();
+}
+
+void CharInfoProxy::CreateLead() const {
+    std::unique_ptr<CharacterInfo> info = DefaultLook(charBase, charData);
+    info->key = {charId, UNIT_TYPE_CHAR};
+    info->mapPos = MapData::Instance()->FromServerPosition(charBase.x(), charBase.y());
+    info->name = charBase.charname();
+    info->nameColor = kLeadNameColor;
+    info->race = info->modelId = charBase.race();
+    info->country = charBase.country();
+    if (Character* lead = Character::CreateEx(std::move(info))) {
+        LeadController::Instance()->SetSelfID(lead->GetKey());
+        lead->SetNameVisible(true);
+    }
+}
+
+void CharInfoProxy::RenameLead() const {
+    if (IUnit* lead = Lead()) lead->SetName(charBase.charname());
+}
+
+void CharInfoProxy::RefreshLeadHpBar() const {
+    IUnit* lead = Lead();
+    if (lead && tempProperty.maxHp != 0) lead->SetHeadHpPercent(PercentOf(charData.hp(), tempProperty.maxHp));
+}
+
+void CharInfoProxy::DressPreview(const AvatarMap& avatars) {
+    if (Character* preview = UnitAdmin::Instance()->GetViewUnit()) preview->ChangeEquipment(avatars);
+}
+
+void CharInfoProxy::BeginViewMall() {
+    const IUnit* lead = Lead();
+    if (!lead) return;
+    m_MallOriginalAvatars = m_MallTryOnAvatars = lead->GetEquipments();
+    DressPreview(m_MallTryOnAvatars);
+}
+
+void CharInfoProxy::TryOnAvatars(int equipmentId) {
+    const Store::EquipInfo* piece = EquipmentReader::Find(equipmentId);
+    if (piece && piece->slot >= 0 && piece->slot < std::ssize(kAvatarTypeOfSlot)) {
+        const AvatarType type = kAvatarTypeOfSlot[piece->slot];
+        Equip& worn = m_MallTryOnAvatars[type];
+        worn = {type, worn.look == piece->look ? m_MallOriginalAvatars[type].look : piece->look};
+    }
+    DressPreview(m_MallTryOnAvatars);
+}
+
+void CharInfoProxy::EndViewMall() {
+    m_MallOriginalAvatars.clear();
+    m_MallTryOnAvatars.clear();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+/// Rows of the texts table.
+enum class CharacterText {
+    NotOpenYet = 101,
+    CannotInvite = 123,
+    NoGuild = 124,
+    Nobody = 203,
+    VipLevel = 252,
+    GoldToNextVip = 253,
+    VipAward = 254,
+    HighestVip = 255,
+    NoVipAward = 256,
+    VipAwardTaken = 257,
+    HowToCharge = 258,
+    PrivilegeAvailable = 259,
+    RemoteRepair = 260,
+    RemoteShop = 261,
+    RemoteItemAuction = 262,
+    RemoteGoldAuction = 263,
+    RemoteWarehouse = 264,
+    LootToBag = 265,
+    NeedsVipLevel = 266,
+    PrivilegeLocked = 267,
+    Ability = 305,
+    ExpGained = 324,
+    MoneyGained = 325,
+    GoldGained = 326,
+    MoneyLost = 328,
+    GoldLost = 329,
+    LevelReached = 330,
+};
