@@ -24,10 +24,6 @@ void CharInfoProxy::RegisterObservers() {
     Observe(CharAttriFence::UI_CHAR_ATTRI_UPPOINT_END, &CharInfoProxy::UI_Character_UpPoint_End);
 }
 
-CharInfoProxy::CharInfoProxy() : Proxy("CharInfoProxy") {
-    BindHandler(pb::MSG_CHARDATA, pb::OP_UPDATE_PROPERTY, &CharInfoProxy::handleNotifyUpdateProperty);
-}
-
 void CharInfoProxy::AfterEnterGameCharInfos(const pb::CharBinaryData& binaryData, const pb::CharBase& base,
                                             const pb::CharData& data, int id) {
     charBinaryData = binaryData;

@@ -8,11 +8,6 @@
 #include "Scene/Unit/UnitInfo.h"
 #include "VekMVC/Proxy.h"
 
-namespace pb {
-class NotifyUpdateProperty;
-class PropData;
-}  // namespace pb
-
 /// The lead's derived values. They are in no record, and arrive only as property updates.
 struct TempProperty {
     uint64_t maxExp = 0;
@@ -70,10 +65,6 @@ public:
     void Update(float dt) override;
     void onChangeMap() override;
     void onLogout() override;
-
-    void LeadCharacterLevelUp(int level);
-    /// `delta` is the change of HP: negative for damage.
-    void LeadCharacterDamage(int delta);
 
     pb::CharBase charBase;
     /// As received on entering the game; not updated later.
