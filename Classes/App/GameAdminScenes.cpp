@@ -8,6 +8,7 @@
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Director.h"
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Map/MapData.h"
@@ -73,6 +74,7 @@ bool GameAdmin::DoLoadPendingScene() {
     GameClock::Advance(loadMs / 1000);
     SkillProxy::Instance()->AfterLoadScene(loadMs);
     SceneProxy::Instance()->AfterLoadScene(m_CurrentMapId);
+    MainProxy::Instance()->AfterLoadScene();
     return true;
 }
 
@@ -81,6 +83,7 @@ void GameAdmin::EnterScene() {
     if (m_PendingMap) return;
     UIAdmin::SetVisible<LoadingPanel>(false);
     UIAdmin::onEnterMap();
+    MainProxy::Instance()->AfterEnterScene();
 }
 
 void GameAdmin::OnChangeMap() {

@@ -5,6 +5,8 @@
 #include "Scene/Map/MapGeometry.h"
 #include "Scene/Map/TMXTiledMapEx.h"
 #include "Scene/Unit/LeadController.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Hud/MainPanel.h"
 
 bool TileMapLayer::InitMapWithTMX(std::string tmxPath) {
     m_Path = std::move(tmxPath);
@@ -28,6 +30,8 @@ float TileMapLayer::GetMapScale() const {
 }
 
 void TileMapLayer::OnTouchEnded(const Touch& touch) {
+    MainPanel* hud = UIAdmin::FetchPanel<MainPanel>();
+    if (hud->IsJoyStickInControl() || hud->IsJoyStickPendingCancel()) return hud->SetJoyStickPendingCancel(false);
     if (!m_Map) return;
     const Point onMap = touch.location - m_Map->Position();
     LeadController::Instance()->TouchTileMap(UtilityHelper::WorldPos_To_TileCoordinate_Orth(m_Map, onMap), onMap);

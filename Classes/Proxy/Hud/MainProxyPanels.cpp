@@ -1,0 +1,78 @@
+// Putting the HUD on the screen, and the parts of it that slide and fold.
+
+#include "App/GameAdmin.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/RacePictures.h"
+#include "Scene/Unit/UnitKey.h"
+#include "Store/MapTables.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Hud/DummyPanel.h"
+#include "UI/Hud/MainPanel.h"
+#include "UI/Hud/QuickViewPanel.h"
+#include "UI/Hud/ShortcutPanel.h"
+#include "UI/Hud/TopPanel.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+constexpr Point kSidePanelAway{-160, 0};
+
+void ShowMapTitle(MainPanel& hud) {
+    const Store::MapInfo* map = MapReader::Find(GameAdmin::Instance()->GetCurrentMapId());
+    if (!map) return;
+    hud.SetMapName(map->name.c_str());
+    hud.SetMapCountry(CountryFlagImage(map->country));
+}
+
+}  // namespace
+
+void MainProxy::Active_MainPanel() {
+    UIAdmin::SetVisible<ShortcutPanel>(true)->SetTop(false);
+    RefreshShortcuts();
+
+    UIAdmin::SetVisible<QuickViewPanel>(true);
+    RefreshQuickView(/*onlyIfOpen=*/true);
+
+    ShowTargetAction(UnitKEY::s_InvalidUnitKey);
+    ShowMapTitle(*UIAdmin::SetVisible<MainPanel>(true));
+    UIAdmin::SetVisible<TopPanel>(true);
+}
+
+void MainProxy::RefreshQuickView(bool onlyIfOpen) const {
+    QuickViewPanel* side = UIAdmin::FetchPanel<QuickViewPanel>();
+    if (onlyIfOpen && !side->IsOpen()) return;
+    side->SelectPage(m_QuickViewPage);
+}
+
+void MainProxy::UI_QuickView_Page(const VekMVC::Notification& click) {
+    m_QuickViewPage = Vek::PtrToInt(click.getBody());
+    RefreshQuickView(/*onlyIfOpen=*/true);
+}
+
+void MainProxy::UI_QuickView_Arrow() {
+    QuickViewPanel* side = UIAdmin::FindPanel<QuickViewPanel>();
+    if (!side) return;
+    const bool opens = !side->IsOpen();
+    if (opens) RefreshQuickView(/*onlyIfOpen=*/false);
+    side->MovePanel(Actions::MoveTo(kSlideSeconds, opens ? Point{} : kSidePanelAway));
+}
+
+bool MainProxy::IsShowMainBtn() {
+    const ShortcutPanel* bar = UIAdmin::FindPanel<ShortcutPanel>();
+    return bar && bar->IsMainButtonVisible();
+}
+
+void MainProxy::Lead_TouchTileMap() {
+    if (!IsShowMainBtn()) return;
+    UIAdmin::FindPanel<ShortcutPanel>()->MovePanel(Actions::MoveTo(kSlideSeconds, {}));
+}
+
+void MainProxy::UI_Dummy_Click_Mask() {
+    UIAdmin::SetVisible<DummyPanel>(false);
+}
+
+// The owners of these two windows answer the HUD's buttons.
+void OpenFromPanel(const std::string& name) {
+    if (name == "CharInfo") Notify(ShortcutPanel::UI_SHORTCUT_CLICK_CHAR);
+    if (name == "bag") Notify(ShortcutPanel::UI_SHORTCUT_CLICK_BAG);
+}

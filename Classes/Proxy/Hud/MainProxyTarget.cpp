@@ -1,0 +1,165 @@
+// The selected unit on the HUD: its head frame, its menu, and what the interaction button does to it.
+
+#include <algorithm>
+
+#include "App/GameAdmin.h"
+#include "Proxy/Hud/HudText.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/RacePictures.h"
+#include "Proxy/World/SceneProxy.h"
+#include "Scene/Unit/IUnit.h"
+#include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
+#include "Store/MapTables.h"
+#include "Store/MonsterTables.h"
+#include "Store/Texts.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Hud/MainPanel.h"
+#include "UI/Hud/ShortcutPanel.h"
+#include "Vek/Format.h"
+
+namespace {
+
+constexpr int kSelectRangeTiles = 10;
+// What an NPC, which has neither, is shown with.
+constexpr int kNpcHp = 100;
+constexpr int kNpcLevel = 99;
+
+UnitKEY KeyOf(const IUnit* unit) {
+    return unit ? unit->GetKey() : UnitKEY::s_InvalidUnitKey;
+}
+
+/// A unit on the map other than the lead.
+bool IsTarget(const UnitKEY& key) {
+    return UnitAdmin::Instance()->FetchUnit(key) && !LeadController::Instance()->IsLead(key);
+}
+
+bool MayAttackCharacter(uint32_t id) {
+    const Store::MapInfo* map = MapReader::Find(GameAdmin::Instance()->GetCurrentMapId());
+    if (!map || map->pkMode == Store::MapInfo::kNoPk) return false;
+    return map->pkMode == Store::MapInfo::kFreePk || SceneProxy::Instance()->IsCharEnemy(id);
+}
+
+std::string Fraction(int64_t part, int64_t whole) {
+    return UtilityHelper::format("%d/%d", part, whole);
+}
+
+int Percent(double part, double whole) {
+    return static_cast<int>(std::clamp(part / whole * 100, 0.0, 100.0));
+}
+
+void ShowCharacter(MainPanel& hud, uint32_t id) {
+    const pb::MapCharInfo* info = SceneProxy::Instance()->GetMapCharacter(id);
+    if (!info) return;
+    hud.SetHeadViewInfo(info->name(), RaceHeadImage(info->race()));
+    if (info->maxhp() != 0 && info->maxmp() != 0) {
+        hud.SetHeadViewHpMp(
+            Fraction(std::min(info->curhp(), info->maxhp()), info->maxhp()), Percent(info->curhp(), info->maxhp()),
+            Fraction(std::min(info->curmp(), info->maxmp()), info->maxmp()), Percent(info->curmp(), info->maxmp()));
+    }
+    hud.SetHeadViewLevel(std::to_string(info->level()));
+}
+
+void ShowMonster(MainPanel& hud, uint32_t id) {
+    const pb::MapMonsterInfo* info = SceneProxy::Instance()->GetMapMonster(id);
+    const Store::MonsterInfo* row = info ? MonsterReader::Find(info->monid()) : nullptr;
+    if (!row) return;
+    if (row->name.empty()) return hud.ResetHeadView(false);
+    hud.SetHeadViewInfo(row->name.c_str(), "UI/race_head/monster_head.png");
+    if (info->maxhp() != 0) {
+        hud.SetHeadViewHpMp(Fraction(info->curhp(), info->maxhp()), Percent(info->curhp(), info->maxhp()), "", 0);
+    }
+    hud.SetHeadViewLevel(std::to_string(row->level));
+}
+
+void ShowNpc(MainPanel& hud, uint32_t id) {
+    const pb::MapNpcInfo* info = SceneProxy::Instance()->GetMapNpc(id);
+    const Store::NpcInfo* row = info ? NpcReader::Find(info->npcid()) : nullptr;
+    if (!row) return;
+    hud.SetHeadViewInfo(row->name.c_str(), "UI/race_head/npc_head.png");
+    hud.SetHeadViewHpMp(Fraction(kNpcHp, kNpcHp), 100, "", 100);
+    hud.SetHeadViewLevel(std::to_string(kNpcLevel));
+}
+
+}  // namespace
+
+void MainProxy::RefreshHeadView(const UnitKEY& key, bool withBuffs) {
+    MainPanel* hud = UIAdmin::ShownPanel<MainPanel>();
+    if (!hud) return;
+    hud->ResetHeadView(IsTarget(key));
+    if (!IsTarget(key)) return;
+
+    if (withBuffs) {
+        hud->ResetViewBuffs();
+    }
+    switch (key.type) {
+        case UNIT_TYPE_CHAR: return ShowCharacter(*hud, key.id);
+        case UNIT_TYPE_MONSTER: return ShowMonster(*hud, key.id);
+        case UNIT_TYPE_NPC: return ShowNpc(*hud, key.id);
+    }
+}
+
+void MainProxy::ShowTargetAction(const UnitKEY& key) {
+    const auto offer = [&](HudText title, bool (MainProxy::*action)(void*)) {
+        UIAdmin::FetchPanel<ShortcutPanel>()->SetInteractionFunction(
+            Vek::MakeCallBack(this, action, Vek::IntToPtr(key.id)), TextById(title));
+    };
+    if (!IsTarget(key)) {
+        offer(HudText::Select, &MainProxy::CB_Interaction_Select);
+    } else if (key.type == UNIT_TYPE_NPC) {
+        offer(HudText::Talk, &MainProxy::CB_Interaction_Chat);
+    } else if (key.type == UNIT_TYPE_MONSTER || MayAttackCharacter(key.id)) {
+        offer(HudText::Attack, &MainProxy::CB_Interaction_Attack);
+    } else {
+        offer(HudText::View, &MainProxy::CB_Interaction_View);
+    }
+}
+
+void MainProxy::EndSlotPicking() {
+    UIAdmin::FetchPanel<ShortcutPanel>()->SetTop(false);
+    ShowTargetAction(KeyOf(UnitAdmin::Instance()->GetSelectUnit()));
+}
+
+void MainProxy::Scene_SelectUnit(const VekMVC::Notification& selection) {
+    const UnitKEY key = KeyOf(static_cast<const IUnit*>(selection.getBody()));
+    ShowTargetAction(key);
+    RefreshHeadView(key, /*withBuffs=*/true);
+}
+
+void MainProxy::Scene_ClickSelectedUnit(const VekMVC::Notification& click) {
+    const UnitKEY key = KeyOf(static_cast<const IUnit*>(click.getBody()));
+    if (!IsTarget(key)) return;
+    if (key.type == UNIT_TYPE_NPC) {
+        CB_Interaction_Chat(nullptr);
+    } else {
+        CB_Interaction_Attack(nullptr);
+    }
+}
+
+bool MainProxy::CB_Interaction_Select(void*) {
+    const IUnit* lead = LeadController::Instance()->GetLeadChar();
+    if (!lead) return true;
+    UnitAdmin& units = *UnitAdmin::Instance();
+    for (const int types : {UNIT_TYPE_MONSTER | UNIT_TYPE_NPC, int{UNIT_TYPE_CHAR}}) {
+        if (const IUnit* nearest = units.GetNearestUnit(lead->GetTileCoord(), types, nullptr, kSelectRangeTiles)) {
+            units.SelectUnit(nearest->GetKey());
+            break;
+        }
+    }
+    return true;
+}
+
+bool MainProxy::CB_Interaction_Attack(void*) {
+    LeadController& controller = *LeadController::Instance();
+    controller.PrepareFightUnit(controller.GetLeadDefaultSkill());
+    return true;
+}
+
+bool MainProxy::CB_Interaction_Chat(void*) {
+    if (IUnit* lead = LeadController::Instance()->GetLeadChar()) lead->SwitchBehave(BEHAVE_MOVE_TO_UNIT);
+    return true;
+}
+
+bool MainProxy::CB_Interaction_View(void*) {
+    return true;
+}
