@@ -42,6 +42,7 @@ CharacterRules::CharacterRules(Game& game) : Feature(game) {
     Handle(pb::MSG_SELECTCHAR, pb::OP_LOGOUT, &CharacterRules::OnLogout);
     Handle(pb::MSG_CHARDATA, pb::OP_START_GAME, &CharacterRules::OnStartGame);
     Handle(pb::MSG_CHARDATA, pb::OP_CHECK_PING, &CharacterRules::OnPing);
+    Handle(pb::MSG_CHARDATA, pb::OP_SAVE_SETTING, &CharacterRules::OnSaveSetting);
 
     // Four pages of the bag, three of the safe.
     game.Config().set_max_bag_size(96);
@@ -140,6 +141,10 @@ pb::ResponseLogout CharacterRules::OnLogout(Session& session, const pb::RequestL
     pb::ResponseLogout answer;
     answer.set_type(request.type());
     return answer;
+}
+
+void CharacterRules::OnSaveSetting(Character& character, const pb::RequestSaveSetting& request) {
+    *character.records.mutable_setting_data() = request.setting_data();
 }
 
 pb::ResponseCheckPing CharacterRules::OnPing(Session&, const pb::RequestCheckPing& request) {

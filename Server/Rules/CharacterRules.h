@@ -17,6 +17,7 @@ private:
     void OnEnterGame(Session& session, const pb::RequestEnterGame& request);
     pb::ResponseStartGame OnStartGame(Character& character, const pb::RequestStartGame&);
     pb::ResponseLogout OnLogout(Session& session, const pb::RequestLogout& request);
+    void OnSaveSetting(Character& character, const pb::RequestSaveSetting& request);
     pb::ResponseCheckPing OnPing(Session&, const pb::RequestCheckPing& request);
 
     /// Null unless the session may play that character.

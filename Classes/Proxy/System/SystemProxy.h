@@ -5,6 +5,10 @@
 #include "ProtoCommon/ProtoGameData.pb.h"
 #include "VekMVC/Proxy.h"
 
+namespace pb {
+class ResponseLogout;
+}
+
 /// The player's settings, which the server keeps with the character, and the two ways out of the world.
 class SystemProxy : public VekMVC::Proxy, public Vek::Singleton<SystemProxy> {
 public:
@@ -18,6 +22,27 @@ public:
     /// Closes the connection, empties the world and shows the login screen.
     void UI_System_Logout();
 
+    void onLogout() override { m_PanelFilled = false; }
+
 private:
+    void RegisterProtocol();
+    void RegisterObservers();
+
+    /// Takes over what the player has changed in the panel, and tells the server if there is anything.
+    void TrySaveSetting();
+    void ApplyChanges(const pb::SettingData& before) const;
+    static void LeaveWorld();
+
+    void Req_SaveSetting() const;
+    static void Req_Logout();
+    void handleResponseLogout(const pb::ResponseLogout& response);
+
+    void UI_ShortcutPanel_System();
+    void UI_System_Exit();
+    void UI_System_Toggle_Open();
+    void UI_System_SelectRole();
+
     pb::SettingData m_Settings;
+    /// Until then the panel's boxes say nothing about this character.
+    bool m_PanelFilled = false;
 };

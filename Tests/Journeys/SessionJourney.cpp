@@ -1,0 +1,173 @@
+// Settings, the ways out of the world, and what happens when the link is cut.
+
+#include "App/GameAdmin.h"
+#include "Engine/Audio/Audio.h"
+#include "ProtoCommon/ProtoCharData.pb.h"
+#include "ProtoCommon/ProtoLogin.pb.h"
+#include "ProtoCommon/ProtoSelectChar.pb.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Scene/Map/MapData.h"
+#include "Server/Rules/WorldRules.h"
+#include "Tests/Journeys/WorldSteps.h"
+
+namespace {
+
+class SessionJourney : public WorldJourney {
+protected:
+    void CutLink() {
+        GetServer().DropConnections();
+        Settle();
+        Wait(0.1f);
+    }
+    void Retry() { Decline(); }
+
+    static bool IsPlaying() { return MainProxy::Instance()->IsInGame() && IsShown("Main") && !IsShown("Loading"); }
+    static bool IsAtLogin() { return IsShown("Login") && !IsShown("Main") && !IsShown("Hint") && !IsShown("Loading"); }
+};
+
+TEST_F(SessionJourney, SettingsTakeEffectAndComeBackWithTheCharacter) {
+    EnterWorld();
+    OpenMenu(kSettingsMenu);
+    Tap("System/bg/exit");
+    EXPECT_THAT(Sent<pb::RequestSaveSetting>(), IsEmpty());
+
+    OpenMenu(kSettingsMenu);
+    const std::string cityMusic = Engine::Audio::CurrentMusic();
+    Tap("System/bg/toggle3");
+    EXPECT_EQ(Engine::Audio::CurrentMusic(), "");
+    Tap("System/bg/toggle3");
+    EXPECT_EQ(Engine::Audio::CurrentMusic(), cityMusic);
+    Tap("System/bg/toggle2");
+    Tap("System/bg/toggle3");
+    Shot("system_panel");
+    const pb::SettingData saved = Hero().records.setting_data();
+    EXPECT_TRUE(saved.refuse_teamup() && saved.close_bgmusic() && saved.touch_map_move());
+    EXPECT_FALSE(saved.hide_head() || saved.close_effectsound() || saved.refuse_guildteamup());
+
+    RefuseNext<pb::ResponseLogout>(pb::MSG_SELECTCHAR, pb::OP_LOGOUT, 1);
+    Tap("System/bg/changerole");
+    EXPECT_TRUE(IsPlaying());
+    Tap("System/bg/changerole");
+    EXPECT_FALSE(IsShown("Main"));
+    Tap("SelectRole/bg/go");
+    WaitUntil(IsPlaying);
+    EXPECT_EQ(Engine::Audio::CurrentMusic(), "");
+
+    // Logging out without having opened the settings must not save a fresh panel over them.
+    CutLink();
+    Accept();
+    EXPECT_TRUE(IsAtLogin());
+    EnterWorld();
+    OpenMenu(kSettingsMenu);
+    Tap("System/bg/logout");
+    EXPECT_TRUE(IsAtLogin());
+    EXPECT_FALSE(Hero().IsOnline());
+    EXPECT_EQ(Hero().records.setting_data().SerializeAsString(), saved.SerializeAsString());
+}
+
+TEST_F(SessionJourney, RetryRejoinsTheSameCharacterWithTheMapStillOnScreen) {
+    Hero();
+    Server::Character& second = GetServer().AddCharacter(kAccount, {.name = "Ilsa", .race = 3});
+    Launch();
+    LogIn();
+    Tap("Zone/bg/hintbk/hintlogin");
+    Tap("SelectRole/bg/rolebk/roles/1");
+    Tap("SelectRole/bg/go");
+    WaitUntil(IsPlaying);
+    const auto* map = MapData::Instance()->GetTileMap();
+
+    CutLink();
+    EXPECT_THAT(TextsOf("Hint"), Contains("Disconnected"));
+    Shot("reconnect");
+    GetGame().DeleteCharacter(Hero());
+    Retry();
+    WaitUntil(IsPlaying);
+    EXPECT_TRUE(second.IsOnline());
+    EXPECT_EQ(MapData::Instance()->GetTileMap(), map);
+    Unit(Npc(1));
+
+    CutLink();
+    GetGame().DeleteCharacter(second);
+    Retry();
+    EXPECT_TRUE(IsAtLogin());
+}
+
+TEST_F(SessionJourney, RetryEndsAtTheLoginScreenWhenTheServerIsGoneOrRefuses) {
+    EnterWorld();
+    CutLink();
+    RefuseNext<pb::ResponseGetCharList>(pb::MSG_SELECTCHAR, pb::OP_GET_CHARLIST, 1);
+    Retry();
+    EXPECT_TRUE(IsAtLogin());
+
+    EnterWorld();
+    GetServer().StopListening();
+    CutLink();
+    Retry();
+    EXPECT_TRUE(IsAtLogin());
+    EXPECT_THAT(Toasts(), SizeIs(1));
+}
+
+struct Request {
+    const char* name;
+    int type;
+    int op;
+};
+
+/// The link is cut while the client waits for the answer to one request of the way in.
+class CutLinkJourney : public SessionJourney, public testing::WithParamInterface<Request> {
+protected:
+    void HoldAnswer() { GetServer().Hold(GetParam().type, GetParam().op); }
+    void CutAndRecover() {
+        Wait(0.2f);
+        CutLink();
+        GetServer().Release(GetParam().type, GetParam().op);
+    }
+};
+
+TEST_P(CutLinkJourney, DuringLoginThePlayerCanStartOver) {
+    Hero();
+    Launch();
+    HoldAnswer();
+    LogIn();
+    if (IsShown("Zone")) Tap("Zone/bg/hintbk/hintlogin");
+    if (IsShown("SelectRole")) Tap("SelectRole/bg/go");
+    CutAndRecover();
+
+    if (IsShown("SelectRole")) Tap("SelectRole/bg/exit");
+    if (IsShown("Zone")) Tap("Zone/bg/exit");
+    ASSERT_TRUE(IsAtLogin());
+    EnterWorld();
+}
+
+TEST_P(CutLinkJourney, DuringARejoinItEndsAtTheLoginScreen) {
+    EnterWorld();
+    CutLink();
+    HoldAnswer();
+    Retry();
+    CutAndRecover();
+    ASSERT_TRUE(IsAtLogin());
+    EnterWorld();
+}
+
+INSTANTIATE_TEST_SUITE_P(At, CutLinkJourney,
+                         testing::Values(Request{"Login", pb::MSG_LOGIN, pb::OP_LOGIN_LOGIN},
+                                         Request{"EnterServer", pb::MSG_LOGIN, pb::OP_LOGIN_ENTER_SERVER},
+                                         Request{"CharList", pb::MSG_SELECTCHAR, pb::OP_GET_CHARLIST},
+                                         Request{"EnterGame", pb::MSG_SELECTCHAR, pb::OP_ENTER_GAME},
+                                         Request{"StartGame", pb::MSG_CHARDATA, pb::OP_START_GAME}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SessionJourney, ALinkCutAtAnyFrameOfAMapChangeCanBeRetried) {
+    EnterWorld();
+    for (int frames = 0; frames < 4; ++frames) {
+        const int destination = frames % 2 ? kCity : kMeadow;
+        GetGame().Get<Server::WorldRules>().Teleport(Hero(), destination);
+        GetPlayer().RunFrames(frames);
+        CutLink();
+        Retry();
+        WaitUntil(IsPlaying);
+        EXPECT_EQ(GameAdmin::Instance()->GetCurrentMapId(), destination) << frames;
+    }
+}
+
+}  // namespace
