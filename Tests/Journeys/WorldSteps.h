@@ -2,12 +2,12 @@
 
 #include "Scene/Unit/UnitKey.h"
 #include "Server/World/Instance.h"
-#include "Tests/Journeys/Journey.h"
+#include "Tests/Journeys/HudSteps.h"
 
 class IUnit;
 
 /// A journey with the steps that take place on the map. Positions are the server's: map pixels, y from the top.
-class WorldJourney : public Journey {
+class WorldJourney : public HudSteps {
 protected:
     static constexpr int kCity = Server::kHomeMap;
     static constexpr int kMeadow = 1002;
