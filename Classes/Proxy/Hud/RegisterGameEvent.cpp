@@ -1,5 +1,6 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Script/ScriptProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/System/SystemProxy.h"
@@ -8,6 +9,7 @@
 // Observers of one notification are called in this order.
 void MainProxy::RegisterGameEvent() {
     SceneProxy::Instance();
+    ItemProxy::Instance();
     CharInfoProxy::Instance();
     SystemProxy::Instance();
     SkillProxy::Instance();

@@ -3,6 +3,7 @@
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Login/LoginProxy.h"
 #include "Proxy/Login/LoginText.h"
 #include "Proxy/Skill/SkillProxy.h"
@@ -69,6 +70,7 @@ void LoginProxy::PlaceLead(const pb::CharBase& base) {
 void LoginProxy::HandOverCharacter(const pb::ResponseEnterGame& response, int charId) {
     const pb::CharBinaryData& records = response.bindata();
     CharInfoProxy::Instance()->AfterEnterGameCharInfos(records, response.charbase(), records.chardata(), charId);
+    ItemProxy::Instance()->AfterEnterGameItemInfos(records);
     SystemProxy::Instance()->AfterEnterGame(records);
     SkillProxy::Instance()->AfterEnterGame(records.skills());
     MainProxy::Instance()->AfterEnterGame(records.shortcut_keys());

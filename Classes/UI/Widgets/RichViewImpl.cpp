@@ -75,7 +75,8 @@ void RichViewImpl::Place(Widget* widget, Point position, Size size, bool newLine
 }
 
 Text* RichViewImpl::AddTextSingleLine(const stRichParams& run) {
-    Text* text = m_View->AddChild(Make<Text>(run.text, Engine::TextStyle{.fontSize = static_cast<float>(run.fontSize)}));
+    Text* text =
+        m_View->AddChild(Make<Text>(run.text, Engine::TextStyle{.fontSize = static_cast<float>(run.fontSize)}));
     text->SetAnchor(run.anchor);
     text->SetColor(run.color);
     text->SetTag(run.tag);
@@ -119,6 +120,11 @@ ImageView* RichViewImpl::AddImage(StringArg image, bool newLine, float scale, Po
     if (m_Cursor.x + picture->ContentSize().width > m_ViewSize.width) NewLine();
     Place(picture, position, picture->ContentSize() * scale, newLine);
     return picture;
+}
+
+void RichViewImpl::AddLine(const Ref<Widget>& widget) {
+    m_View->AddChild(widget)->SetAnchor({0, 1});
+    Place(widget.Get(), m_Cursor, widget->ContentSize(), true);
 }
 
 void RichViewImpl::DropOldestPage() {

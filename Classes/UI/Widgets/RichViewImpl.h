@@ -42,6 +42,9 @@ public:
     std::vector<Text*> AddTextMultiLine(const stRichParams& run);
     ImageView* AddImage(StringArg image, bool newLine, float scale = 1, Point anchor = {0, 1},
                         Point position = stRichParams::kAtCursor);
+    /// Gives a widget of any kind the rest of the line.
+    void AddLine(const Ref<Widget>& widget);
+    Point GetCursor() const { return m_Cursor; }
     /// Places everything and scrolls to the top or the bottom; content shorter than the view stays at the top.
     void EndContent(bool toTop);
     void JumpToBottom();

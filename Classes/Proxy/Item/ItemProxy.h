@@ -1,0 +1,208 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ProtoCommon/ProtoItem.pb.h"
+#include "Proxy/Item/FItemContainer.h"
+#include "Proxy/Item/ItemText.h"
+#include "VekMVC/Proxy.h"
+
+class ItemViewPanel;
+
+namespace Store {
+struct ItemInfo;
+}
+
+/// The player's items and all that is done with them. The packages change only on the server's word. Each section
+/// below has a source file of its own.
+class ItemProxy : public VekMVC::Proxy, public Vek::Singleton<ItemProxy> {
+public:
+    using Notification = VekMVC::Notification;
+
+    ItemProxy();
+
+    void onChangeMap() override { m_DropItems.clear(); }
+    void onLogout() override;
+
+    // Packages. A number without a package gives null or 0.
+
+    void AfterEnterGameItemInfos(const pb::CharBinaryData& records);
+    const FItemContainer* GetPackage(int pkg) const;
+    const pb::ItemData* GetItem(int pkg, int slot) const;
+    const pb::ItemData* GetItem_ByItemId(int pkg, int itemId) const;
+    int GetItemCount_ByItemId(int pkg, int itemId) const;
+    /// The first item of one of these types.
+    const pb::ItemData* GetItem_ByFilter(int pkg, const std::set<int>& types) const;
+    /// The first `limit` pieces in the bag that can be decomposed and are no better than what is worn.
+    std::vector<const pb::ItemData*> FilterEquipFromBag(int maxRarity, size_t limit) const;
+    /// The ability of all that the lead wears.
+    int GetSelfAbility() const;
+    void HintGainItem(int itemId, int count);
+
+    // Views. Each does nothing while its grid is not shown.
+
+    void RefreshBag();
+    /// Blanks the other items, and makes them untouchable.
+    void RefreshBag_ByBind(bool bound);
+    /// Lists only the items of these types, one after another.
+    void RefreshBag_ByFilter(const std::set<int>& types);
+    /// Whichever of the three suits the window that has the bag page.
+    void RefreshBag_AttachType();
+    void RefreshEquip(bool onlyIfDirty) { RefreshWorn(PACKAGE_EQUIP, onlyIfDirty); }
+    void RefreshAvatar(bool onlyIfDirty) { RefreshWorn(PACKAGE_AVATAR, onlyIfDirty); }
+    void RefreshSafe();
+    void RefreshPackage(int pkg);
+    /// Redraws nothing.
+    void SetPackagePage(int pkg, int page);
+    void AfterLevelUp();
+
+    // Windows
+
+    void UI_Quick_Bag();
+    /// Until the bag closes, its items offer to be shown in chat.
+    void Active_BagPanel_ForChatShow();
+    /// `opener` names the window to return to.
+    void Active_SafePanel(const std::string& opener);
+
+    // Tooltip
+
+    /// Shows the tooltip without any button, and returns it for the caller to offer actions. An item that the table
+    /// lacks shows nothing and gives null.
+    static ItemViewPanel* ShowItemView(int itemId);
+    static ItemViewPanel* ShowItemView(const pb::ItemData& item);
+    /// Fills the tooltip, shown or not. `item` may be null.
+    static void RefreshItemViewInfo(const pb::ItemData* item, const Store::ItemInfo* row);
+
+    // Actions
+
+    /// The item of a package that the tooltip was opened on.
+    const pb::ItemData* GetViewItem() const { return GetItem(m_View.pkg(), m_View.slot()); }
+    const Store::ItemInfo* GetViewItemTable() const;
+    void UI_ItemView_Exit();
+
+    // Requests
+
+    /// Puts on an item of the bag, or takes off a worn one.
+    static void Req_EquipItem(int pkg, int slot);
+    void Req_UseItem(int pkg, int slot) const;
+    static void Req_DecomposeItems(const std::vector<pb::ItemLoc>& locs);
+    static void Req_RemoteOpenEquipRepair();
+
+    // Drops
+
+    /// Null when nothing lies on that tile.
+    const pb::DropItemInfo* GetDropItem(int x, int y) const;
+    /// Puts the picture of what lies on that tile on the map.
+    void ShowDropItem(int x, int y) const;
+
+private:
+    using Callback = bool (ItemProxy::*)(void*);
+
+    struct ViewAction {
+        ItemText title;
+        Callback run;
+    };
+
+    void RegisterProtocolEvent();
+    void RegisterUIEvent();
+    /// For answers whose every effect arrives in other messages.
+    void handleAcknowledgement() {}
+
+    // Packages
+    FItemContainer* FindPackage(int pkg);
+    void handleNotifyAddItem(const pb::NotifyAddItem& notice);
+    void handleNotifyRemoveItem(const pb::NotifyRemoveItem& notice);
+    void handleNotifyReplaceItem(const pb::NotifyReplaceItem& notice);
+    void handleNotifyRefreshPackage(const pb::NotifyRefreshPackage& notice);
+    void AnnounceIfGained(const pb::ItemData& item);
+    void AfterPackagesChanged();
+
+    // Views
+    void RefreshWorn(int pkg, bool onlyIfDirty);
+    void UI_Bag_PageItems(const Notification& page);
+    void UI_Safe_PageItem(const Notification& page);
+    void UI_Equip_ClickPage(const Notification& page);
+
+    // Windows
+    void UI_Exit_Bag();
+    void UI_Bag_Safe();
+    void UI_Bag_ShowDecompose();
+    void UI_Exit_Safe();
+
+    // Actions
+    void UI_Bag_ClickItem(const Notification& slot);
+    void UI_Equip_ClickItem(const Notification& slot);
+    void UI_Safe_ClickItem(const Notification& slot);
+    void UI_Decompose_ClickItem(const Notification& slot);
+    void UI_ItemView_Decompose();
+    /// Makes that item the viewed one and shows its tooltip; null when there is none to show.
+    ItemViewPanel* ViewItem(int pkg, int slot);
+    /// None, one or two.
+    void OfferActions(const std::vector<ViewAction>& actions);
+    /// What an item in the bag offers beside the window that has the bag page; none when that is the bag's own.
+    std::optional<std::vector<ViewAction>> ActionsBesideWindow() const;
+    std::vector<ViewAction> ActionsInBag(const Store::ItemInfo& row);
+    /// The viewed piece's second action, after putting on or taking off.
+    std::vector<ViewAction> WithUpkeep(ViewAction first);
+    /// Runs `withNumber` with 1 for a single item, and for a stack with what the player then enters.
+    void AskAmountOfViewItem(Callback withNumber);
+    /// How most actions end.
+    bool CloseView();
+    bool CB_ViewItem_Equip(void*);
+    bool CB_ViewItem_UnEquip(void*);
+    bool CB_ViewItem_Use(void*);
+    bool CB_ViewItem_Deposit(void*);
+    bool CB_DepositItemWithNumber(void* count);
+    bool CB_ViewItem_Withdraw(void*);
+    bool CB_WithdrawItemWithNumber(void* count);
+    bool CB_ConfirmDecomposeItem(void*);
+
+    // Requests
+    void handleResponseEquipItem(const pb::ResponseEquipItem& response);
+    void UI_TrimItems();
+    void UI_Safe_Trim();
+    /// False when the slot is not locked.
+    bool AskPriceIfLocked(int pkg, int slot) const;
+    void handleResponseGetBuyPackagePrice(const pb::ResponseGetBuyPackagePrice& response);
+    bool CB_Package_UnLockSlot(void*);
+    void handleResponseBuyPackageSize(const pb::ResponseBuyPackageSize& response);
+    void handleResponseGetEquipRepairMoney(const pb::ResponseGetEquipRepairMoney& offer);
+    bool CB_Confirm_Repair(void* type);
+    void handleResponseEquipRepair(const pb::ResponseEquipRepair& response);
+    bool CB_ViewItem_Renew(void*);
+    void handleResponseEquipGetResetExpiredCost(const pb::ResponseEquipGetResetExpiredCost& response);
+    bool CB_Confirm_ReNew(void*);
+    void handleResponseEquipResetExpiredTime(const pb::ResponseEquipResetExpiredTime& response);
+
+    // Drops
+    void handleNotifyCreateDropItem(const pb::NotifyCreateDropItem& notice);
+    void handleNotifyMonsterDropItem(const pb::NotifyMonsterDropItem& notice);
+    void handleNotifyDropItem(const pb::NotifyDropItem& notice);
+    void handleNotifyRemoveItemFromMap(const pb::NotifyRemoveItemFromMap& notice);
+    void SceneDropItem(const pb::DropItemInfo& drop, float delay);
+    void UI_Quick_PickUp();
+    void UI_ItemView_DiscardItem();
+    bool CB_ViewItem_Discard(void*);
+    bool CB_ConfirmDropItem(void* count);
+
+    FItemContainer m_Equip;
+    FItemContainer m_Avatar;
+    FItemContainer m_Bag;
+    FItemContainer m_Safe;
+    FItemContainer m_BuyBack;
+    /// In game time. It lies ahead while hints are queued.
+    double m_LastGainHintTime = 0;
+
+    pb::ItemLoc m_View;
+    pb::ItemLoc m_Renew;
+    pb::ResponseGetBuyPackagePrice m_UnlockOffer;
+    bool m_ChatShowMode = false;
+    std::string m_SafeOpener;
+
+    /// By tile index.
+    std::map<int, pb::DropItemInfo> m_DropItems;
+};

@@ -1,0 +1,176 @@
+#include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Confirm.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/ItemKinds.h"
+#include "Proxy/Item/ItemProxy.h"
+#include "Store/Texts.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Dialog/NumberInputPanel.h"
+#include "UI/Item/EquipFence.h"
+#include "UI/Item/ItemViewPanel.h"
+#include "UI/Item/SafePanel.h"
+#include "Vek/Format.h"
+
+namespace {
+
+/// Breaking down an item of this rarity needs a confirmation.
+constexpr int kTopRarity = 5;
+
+template <class Request>
+Request MoveRequest(const pb::ItemLoc& from, int count) {
+    Request request;
+    pb::ItemLocNum& entry = *request.add_loc_list();
+    *entry.mutable_loc() = from;
+    entry.set_num(count);
+    return request;
+}
+
+}  // namespace
+
+const Store::ItemInfo* ItemProxy::GetViewItemTable() const {
+    return RowOf(GetViewItem());
+}
+
+ItemViewPanel* ItemProxy::ViewItem(int pkg, int slot) {
+    m_View = MakeItemLoc(pkg, slot);
+    const pb::ItemData* item = GetViewItem();
+    return item ? ShowItemView(*item) : nullptr;
+}
+
+void ItemProxy::UI_ItemView_Exit() {
+    m_View.Clear();
+    UIAdmin::SetVisible<ItemViewPanel>(false);
+}
+
+bool ItemProxy::CloseView() {
+    UI_ItemView_Exit();
+    return true;
+}
+
+// What a tooltip offers
+
+void ItemProxy::OfferActions(const std::vector<ViewAction>& actions) {
+    ItemViewPanel* view = UIAdmin::FetchPanel<ItemViewPanel>();
+    const auto callback = [&](size_t i) { return Vek::MakeCallBack(this, actions[i].run); };
+    const auto title = [&](size_t i) { return TextById(actions[i].title); };
+    if (actions.size() == 1) view->SetFunction(callback(0), title(0));
+    if (actions.size() == 2) view->SetFunction(callback(0), title(0), callback(1), title(1));
+}
+
+void ItemProxy::UI_Bag_ClickItem(const Notification& slot) {
+    if (AskPriceIfLocked(PACKAGE_BAG, Vek::PtrToInt(slot.getBody()))) return;
+    ItemViewPanel* view = ViewItem(PACKAGE_BAG, Vek::PtrToInt(slot.getBody()));
+    const Store::ItemInfo* row = GetViewItemTable();
+    if (!view || !row) return;
+    if (const auto actions = ActionsBesideWindow()) return OfferActions(*actions);
+    OfferActions(ActionsInBag(*row));
+    view->SetItemExtraButtons({.decompose = CanDecompose(row)});
+}
+
+std::optional<std::vector<ItemProxy::ViewAction>> ItemProxy::ActionsBesideWindow() const {
+    using Actions = std::vector<ViewAction>;
+    if (UIAdmin::IsVisible<SafePanel>()) return Actions{{ItemText::Deposit, &ItemProxy::CB_ViewItem_Deposit}};
+    return std::nullopt;
+}
+
+std::vector<ItemProxy::ViewAction> ItemProxy::ActionsInBag(const Store::ItemInfo& row) {
+    const ViewAction use{ItemText::Use, &ItemProxy::CB_ViewItem_Use};
+    if (IsEquipment(row.type)) return WithUpkeep({ItemText::Equip, &ItemProxy::CB_ViewItem_Equip});
+    if (IsPotion(row.type)) return {use};
+    if (IsOtherUsable(row.type)) return {use};
+    return {};
+}
+
+std::vector<ItemProxy::ViewAction> ItemProxy::WithUpkeep(ViewAction first) {
+    if (!IsExpired(*GetViewItem(), *GetViewItemTable())) return {first};
+    m_Renew = m_View;
+    return {first, {ItemText::Renew, &ItemProxy::CB_ViewItem_Renew}};
+}
+
+void ItemProxy::UI_Equip_ClickItem(const Notification& slot) {
+    const EquipFence* fence = EquipFence::Instance();
+    if (fence->mode != EquipFence::Mode::Own) return;
+    if (!ViewItem(static_cast<int>(fence->GetPage()), Vek::PtrToInt(slot.getBody()))) return;
+    OfferActions(WithUpkeep({ItemText::TakeOff, &ItemProxy::CB_ViewItem_UnEquip}));
+}
+
+void ItemProxy::UI_Safe_ClickItem(const Notification& slot) {
+    const int index = Vek::PtrToInt(slot.getBody());
+    if (AskPriceIfLocked(PACKAGE_SAFE, index) || !ViewItem(PACKAGE_SAFE, index)) return;
+    OfferActions({{ItemText::Withdraw, &ItemProxy::CB_ViewItem_Withdraw}});
+}
+
+void ItemProxy::UI_Decompose_ClickItem(const Notification& slot) {
+    ViewItem(PACKAGE_BAG, Vek::PtrToInt(slot.getBody()));
+}
+
+// The actions
+
+void ItemProxy::AskAmountOfViewItem(Callback withNumber) {
+    const pb::ItemData* item = GetViewItem();
+    if (!item) return;
+    const int count = item->overlay();
+    if (count < 2) {
+        (this->*withNumber)(Vek::IntToPtr(1));
+    } else {
+        UIAdmin::SetVisible<NumberInputPanel>(true)->Show(std::to_string(count), count,
+                                                          Vek::MakeCallBack(this, withNumber));
+    }
+}
+
+bool ItemProxy::CB_ViewItem_Equip(void*) {
+    const Store::ItemInfo* row = GetViewItemTable();
+    if (!row) return true;
+    if (!AdmitsLeadRace(*row) || IsAboveLeadLevel(row->levelReq)) {
+        MainProxy::ShowCommonString(TextById(AdmitsLeadRace(*row) ? ItemText::LevelTooLow : ItemText::WrongRace));
+        return true;
+    }
+    Req_EquipItem(m_View.pkg(), m_View.slot());
+    return CloseView();
+}
+
+bool ItemProxy::CB_ViewItem_UnEquip(void*) {
+    Req_EquipItem(m_View.pkg(), m_View.slot());
+    return CloseView();
+}
+
+bool ItemProxy::CB_ViewItem_Use(void*) {
+    Req_UseItem(m_View.pkg(), m_View.slot());
+    return CloseView();
+}
+
+bool ItemProxy::CB_ViewItem_Deposit(void*) {
+    AskAmountOfViewItem(&ItemProxy::CB_DepositItemWithNumber);
+    return true;
+}
+
+bool ItemProxy::CB_DepositItemWithNumber(void* count) {
+    SendCmd(MoveRequest<pb::RequestDepositItem>(m_View, Vek::PtrToInt(count)));
+    return CloseView();
+}
+
+bool ItemProxy::CB_ViewItem_Withdraw(void*) {
+    AskAmountOfViewItem(&ItemProxy::CB_WithdrawItemWithNumber);
+    return true;
+}
+
+bool ItemProxy::CB_WithdrawItemWithNumber(void* count) {
+    if (GetViewItem()) SendCmd(MoveRequest<pb::RequestWithdrawItem>(m_View, Vek::PtrToInt(count)));
+    return CloseView();
+}
+
+void ItemProxy::UI_ItemView_Decompose() {
+    const Store::ItemInfo* row = GetViewItemTable();
+    if (!row) return;
+    if (row->rarity == kTopRarity) {
+        Confirm(UtilityHelper::format(TextById(ItemText::ConfirmDecompose), row->name),
+                Vek::MakeCallBack(this, &ItemProxy::CB_ConfirmDecomposeItem));
+    } else {
+        CB_ConfirmDecomposeItem(nullptr);
+    }
+}
+
+bool ItemProxy::CB_ConfirmDecomposeItem(void*) {
+    Req_DecomposeItems({m_View});
+    return CloseView();
+}

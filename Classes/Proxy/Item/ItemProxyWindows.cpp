@@ -1,0 +1,57 @@
+#include <utility>
+
+#include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/DecomposeProxy.h"
+#include "Proxy/Item/ItemProxy.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Item/BagPanel.h"
+#include "UI/Item/DummyBagPanel.h"
+#include "UI/Item/EquipFence.h"
+#include "UI/Item/SafePanel.h"
+
+void ItemProxy::UI_Quick_Bag() {
+    UIAdmin::SetVisible<SafePanel>(false);
+    UIAdmin::SetVisible<DummyBagPanel>(false);
+    UIAdmin::SetVisible<BagPanel>(true);
+    EquipFence::Instance()->mode = EquipFence::Mode::Own;
+    EquipFence::Instance()->SelectPage(EquipFence::EquipType::Equipment);
+
+    // Time alone can change a slot: an item may have expired.
+    m_Bag.dirty = true;
+    RefreshBag();
+    RefreshEquip(false);
+}
+
+void ItemProxy::Active_BagPanel_ForChatShow() {
+    m_ChatShowMode = true;
+    UI_Quick_Bag();
+}
+
+void ItemProxy::UI_Exit_Bag() {
+    UIAdmin::SetVisible<BagPanel>(false);
+    m_ChatShowMode = false;
+}
+
+void ItemProxy::UI_Bag_Safe() {
+    Active_SafePanel("bag");
+}
+
+void ItemProxy::UI_Bag_ShowDecompose() {
+    DecomposeProxy::Instance()->ActiveDecomposePanel();
+}
+
+void ItemProxy::Active_SafePanel(const std::string& opener) {
+    SendCmd(pb::RequestGetSafeItems());
+    UIAdmin::SetVisible<BagPanel>(false);
+    UIAdmin::SetVisible<DummyBagPanel>(false);
+    UIAdmin::SetVisible<SafePanel>(true)->SelectPage(m_Safe.page);
+    RefreshBag();
+    RefreshSafe();
+    m_SafeOpener = opener;
+}
+
+void ItemProxy::UI_Exit_Safe() {
+    UIAdmin::SetVisible<SafePanel>(false);
+    if (std::exchange(m_SafeOpener, {}) == "bag") UI_Quick_Bag();
+}

@@ -1,0 +1,112 @@
+#include "UI/Item/ItemViewPanel.h"
+
+#include <climits>
+
+#include "UI/Core/PanelKit.h"
+#include "UI/Widgets/Price.h"
+
+namespace {
+
+constexpr int kLineGap = 6;
+constexpr Point kTopLeft{0, 1};
+constexpr Point kTopRight{1, 1};
+
+}  // namespace
+
+void ItemViewPanel::init() {
+    m_Frame = Find("bk");
+    NotifyOnClick(Find("mask"), UI_EXIT_ITEM_WIN);
+    NotifyOnClick(m_Frame->Child("exit"), UI_EXIT_ITEM_WIN);
+    NotifyOnClick(m_Frame->Child("discard"), UI_CLICKITEM_DISCARD);
+    NotifyOnClick(m_Frame->Child("decompose"), UI_CLICKITEM_DECOPOSE);
+    NotifyOnClick(m_Frame->Child("tryon"), UI_CLICKITEM_TRYON);
+    NotifyOnClick(m_Frame->Child("search"), UI_CLICKITEM_SEARCH);
+    m_Icon.CreateItem(m_Frame->Child("icon"));
+    m_Content.emplace(m_Frame->Child<ScrollView>("content"), kLineGap, INT_MAX);
+    for (int i = 0; i < kButtonCount; ++i) {
+        m_Functions[i].button = m_Frame->Child<Button>(UtilityHelper::format("fun%d", i));
+        m_Functions[i].button->OnClick([this, i] { m_Functions[i].Trigger(); });
+    }
+    ResetFunctionButtons();
+    SetItemExtraButtons({});
+}
+
+void ItemViewPanel::SetItemInfo(const stItemWidgetInfo& slot, StringArg name, Rgb3 color, StringArg grade) {
+    m_Icon.SetItem(slot);
+    UIUtility::SetText(m_Frame->Child<Text>("name"), name, color);
+    UIUtility::SetTextOrHide(m_Frame->Child<Text>("grade"), grade);
+}
+
+void ItemViewPanel::SetGradeInfo(StringArg arrowImage, StringArg text, Rgb3 color) {
+    UIUtility::SetImageOrHide(m_Frame->Child<ImageView>("arrow"), arrowImage);
+    Text* change = m_Frame->Child<Text>("gradechange");
+    UIUtility::SetTextOrHide(change, text);
+    change->SetColor(color);
+}
+
+void ItemViewPanel::ResetFunctionButtons() {
+    for (FunBtnPair& function : m_Functions) function.Reset();
+}
+
+void ItemViewPanel::SetFunction(Vek::CallBackPtr action, StringArg title) {
+    ResetFunctionButtons();
+    m_Functions[kMiddle].Init(std::move(action), title);
+}
+
+void ItemViewPanel::SetFunction(Vek::CallBackPtr left, StringArg leftTitle, Vek::CallBackPtr right,
+                                StringArg rightTitle) {
+    ResetFunctionButtons();
+    m_Functions[kLeft].Init(std::move(left), leftTitle);
+    m_Functions[kRight].Init(std::move(right), rightTitle);
+}
+
+Button* ItemViewPanel::GetFunction(int index) const {
+    return index >= 0 && index < kButtonCount ? m_Functions[index].button : nullptr;
+}
+
+void ItemViewPanel::SetItemExtraButtons(const ExtraButtons& shown) {
+    m_Frame->Child("discard")->SetVisible(shown.discard);
+    m_Frame->Child("decompose")->SetVisible(shown.decompose);
+    m_Frame->Child("tryon")->SetVisible(shown.tryOn);
+    m_Frame->Child("search")->SetVisible(shown.search);
+}
+
+float ItemViewPanel::ContentWidth() const {
+    return m_Content->GetView()->ContentSize().width;
+}
+
+Text* ItemViewPanel::AddTextSingleLine(StringArg text, const Lettering& lettering) {
+    Point position = m_Content->GetCursor();
+    if (lettering.column == Column::RightHalf) position.x = ContentWidth() / 2;
+    if (lettering.column == Column::RightEdge) position.x = ContentWidth();
+    return m_Content->AddTextSingleLine({.text = std::string(text),
+                                         .newLine = lettering.newLine,
+                                         .color = lettering.color,
+                                         .anchor = lettering.column == Column::RightEdge ? kTopRight : kTopLeft,
+                                         .position = position,
+                                         .fontSize = lettering.fontSize});
+}
+
+void ItemViewPanel::AddTextMultiLine(StringArg text, Rgb3 color) {
+    if (text.empty()) return;
+    const auto paragraph = Make<Text>(text, Engine::TextStyle{.fontSize = static_cast<float>(Lettering().fontSize)});
+    paragraph->SetColor(color);
+    paragraph->SetContentSize({ContentWidth(), 0});
+    m_Content->AddLine(paragraph);
+}
+
+void ItemViewPanel::AddSeparator() {
+    const auto line = Make<ImageView>("common/shadow_bk_5.png");
+    line->SetContentSize({ContentWidth(), line->ContentSize().height});
+    m_Content->AddLine(line);
+}
+
+void ItemViewPanel::AddPrice(uint64_t value) {
+    const auto line = Make<Widget>();
+    Price price;
+    Widget* coins = price.Create(line.Get());
+    price.Set(value);
+    line->SetContentSize({ContentWidth(), coins->ContentSize().height});
+    coins->SetPosition({ContentWidth(), -coins->ContentSize().height / 2});
+    m_Content->AddLine(line);
+}
