@@ -18,10 +18,12 @@ struct Step {
 
 // In an order that satisfies every step's needs. Content/CMakeLists.txt says when each has to run again.
 constexpr Step kSteps[] = {
-    {"copy", CopyFiles},          {"art", DrawArt},         {"fonts", DrawFonts},
-    {"portraits", DrawPortraits}, {"figures", DrawFigures}, {"effects", DrawEffects},
-    {"items", DrawItemIcons},     {"music", ComposeMusic},  {"sounds", MakeSoundEffects},
-    {"common", PackCommonAtlas},  {"tables", PackTables},  // Last.
+    {"copy", CopyFiles},         {"art", DrawArt},
+    {"fonts", DrawFonts},        {"portraits", DrawPortraits},
+    {"figures", DrawFigures},    {"effects", DrawEffects},
+    {"items", DrawItemIcons},    {"maps", BakeMaps},
+    {"music", ComposeMusic},     {"sounds", MakeSoundEffects},
+    {"common", PackCommonAtlas}, {"tables", PackTables},  // Last.
 };
 
 constexpr int kUsageError = 2;

@@ -31,6 +31,9 @@ void DrawFigures(const Folders& folders);
 /// The sheets of the effect table, and the icons of skills and buffs.
 void DrawEffects(const Folders& folders);
 
+/// The maps under `Maps/`, each with its painted ground and its overview, and the pictures of their tilesets.
+void BakeMaps(const Folders& folders);
+
 /// The loops under `music/`.
 void ComposeMusic(const Folders& folders);
 
