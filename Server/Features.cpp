@@ -4,6 +4,7 @@
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/EquipmentRules.h"
 #include "Server/Rules/FightRules.h"
+#include "Server/Rules/HudRules.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/LifeRules.h"
 #include "Server/Rules/LoginRules.h"
@@ -21,6 +22,7 @@ void AddFeatures(Game& game) {
     game.Add<ItemRules>();
     game.Add<BagRules>();
     game.Add<EquipmentRules>();
+    game.Add<HudRules>();
     game.Add<WorldRules>();
     game.Add<TravelRules>();
     game.Add<DungeonRules>();

@@ -12,6 +12,7 @@ struct Options {
     std::uint16_t zonePort = 7103;
     std::int64_t startTime = std::time(nullptr);  ///< Seconds since 1970.
     unsigned seed = 1;
+    bool welcomesPlayers = true;  ///< With a rolling notice.
 };
 
 }  // namespace Server

@@ -23,7 +23,8 @@ public:
     /// A loopback address that no other process picks, so that tests run side by side on the same ports.
     static std::string PrivateHost();
 
-    explicit TestServer(const Options& options = {.host = PrivateHost()}) : LocalServer(options) {}
+    explicit TestServer(const Options& options = {.host = PrivateHost(), .welcomesPlayers = false})
+        : LocalServer(options) {}
 
     const std::string& Host() const { return m_Game.GetOptions().host; }
 

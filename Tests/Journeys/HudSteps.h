@@ -5,7 +5,7 @@
 
 #include "Tests/Journeys/Journey.h"
 
-/// Opens the game's features as a player does, from the HUD: `struct BagJourney : HudSteps {};`
+/// Opens the game's features as a player does, from the HUD.
 class HudSteps : public Journey {
 protected:
     // For `OpenMenu`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App/GameAdmin.h"
+#include "Proxy/Character/Percent.h"
 #include "Proxy/Hud/HudText.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/RacePictures.h"
@@ -44,18 +45,14 @@ std::string Fraction(int64_t part, int64_t whole) {
     return UtilityHelper::format("%d/%d", part, whole);
 }
 
-int Percent(double part, double whole) {
-    return static_cast<int>(std::clamp(part / whole * 100, 0.0, 100.0));
-}
-
 void ShowCharacter(MainPanel& hud, uint32_t id) {
     const pb::MapCharInfo* info = SceneProxy::Instance()->GetMapCharacter(id);
     if (!info) return;
     hud.SetHeadViewInfo(info->name(), RaceHeadImage(info->race()));
     if (info->maxhp() != 0 && info->maxmp() != 0) {
         hud.SetHeadViewHpMp(
-            Fraction(std::min(info->curhp(), info->maxhp()), info->maxhp()), Percent(info->curhp(), info->maxhp()),
-            Fraction(std::min(info->curmp(), info->maxmp()), info->maxmp()), Percent(info->curmp(), info->maxmp()));
+            Fraction(std::min(info->curhp(), info->maxhp()), info->maxhp()), PercentOf(info->curhp(), info->maxhp()),
+            Fraction(std::min(info->curmp(), info->maxmp()), info->maxmp()), PercentOf(info->curmp(), info->maxmp()));
     }
     hud.SetHeadViewLevel(std::to_string(info->level()));
 }
@@ -67,7 +64,7 @@ void ShowMonster(MainPanel& hud, uint32_t id) {
     if (row->name.empty()) return hud.ResetHeadView(false);
     hud.SetHeadViewInfo(row->name.c_str(), "UI/race_head/monster_head.png");
     if (info->maxhp() != 0) {
-        hud.SetHeadViewHpMp(Fraction(info->curhp(), info->maxhp()), Percent(info->curhp(), info->maxhp()), "", 0);
+        hud.SetHeadViewHpMp(Fraction(info->curhp(), info->maxhp()), PercentOf(info->curhp(), info->maxhp()), "", 0);
     }
     hud.SetHeadViewLevel(std::to_string(row->level));
 }
