@@ -8,6 +8,7 @@
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/LifeRules.h"
 #include "Server/Rules/LoginRules.h"
+#include "Server/Rules/MissionRules.h"
 #include "Server/Rules/MonsterRules.h"
 #include "Server/Rules/ScriptRules.h"
 #include "Server/Rules/TravelRules.h"
@@ -31,6 +32,7 @@ void AddFeatures(Game& game) {
     game.Add<FightRules>();
     game.Add<LifeRules>();
     game.Add<ScriptRules>();
+    game.Add<MissionRules>();
 }
 
 }  // namespace Server

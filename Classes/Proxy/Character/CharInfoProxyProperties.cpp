@@ -2,6 +2,7 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
+#include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
@@ -58,9 +59,7 @@ void CharInfoProxy::ApplyProperty(const pb::PropData& property) {
         case pb::ECriticalHitChance: tempProperty.criticalHitChance = property.vf(); break;
         case pb::ECriticalDodgeChance: tempProperty.criticalDodgeChance = property.vf(); break;
         case pb::EMateName: AfterMarry(property.vs()); break;
-        case pb::EGold:
-            charBase.set_gold(property.v64());
-            break;
+        case pb::EGold: charBase.set_gold(property.v64()); break;
         case pb::EMoney:
             if (property.v64() > charBase.money()) SystemProxy::Instance()->PlayEffectSound("getmoney.mp3");
             charBase.set_money(property.v64());
@@ -73,12 +72,8 @@ void CharInfoProxy::ApplyProperty(const pb::PropData& property) {
             guildName = property.vs();
             RefreshCharGuild();
             break;
-        case pb::EGuildCredits:
-            guildCredits = number;
-            break;
-        case pb::ETotalGold:
-            charData.set_total_gold(property.v64());
-            break;
+        case pb::EGuildCredits: guildCredits = number; break;
+        case pb::ETotalGold: charData.set_total_gold(property.v64()); break;
         default: break;
     }
 }
@@ -88,6 +83,11 @@ void CharInfoProxy::LeadCharacterLevelUp(int level) {
     RefreshCharInfo();
     RenameLead();
     SystemProxy::Instance()->PlayEffectSound("levelup.mp3");
+
+    MissionProxy* missions = MissionProxy::Instance();
+    missions->FilterAcceptableMission();
+    missions->RefreshQuickMissionList();
+    missions->RefreshMissionContent();
 }
 
 void CharInfoProxy::LeadCharacterDamage(int delta) {

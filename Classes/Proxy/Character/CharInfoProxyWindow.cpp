@@ -3,11 +3,13 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Character/Percent.h"
+#include "Proxy/Mission/MissionProxy.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
 #include "UI/Character/CharAttriFence.h"
 #include "UI/Character/CharacterPanel.h"
 #include "UI/Core/UIAdmin.h"
+#include "UI/Mission/CharMissionFence.h"
 #include "Vek/Format.h"
 
 using UtilityHelper::format;
@@ -43,6 +45,10 @@ void CharInfoProxy::UI_Character_Exit() {
 void CharInfoProxy::UI_Character_Page(const VekMVC::Notification& note) {
     switch (Vek::PtrToInt(note.getBody())) {
         case CharacterPanel::PAGE_ATTRIBUTES: ShowAttributePage(); break;
+        case CharacterPanel::PAGE_MISSIONS:
+            UIAdmin::FetchPanel<CharacterPanel>()->SetContentRoot(CharMissionFence::Instance());
+            MissionProxy::Instance()->Active_MissionFence();
+            break;
         default: break;
     }
 }
@@ -99,10 +105,10 @@ void CharInfoProxy::RefreshUpPoints() const {
         return std::to_string(attribute == m_Press.attribute ? value + m_Press.count : value);
     };
     page->SetUpPoint(std::to_string(charData.levelup_point() - m_Press.count));
-    page->SetUpPointInfos({shown(kStrength, charData.str()), shown(kDexterity, charData.dex()),
-                           shown(kIntelligence, charData.intgent()), shown(kConstitution, charData.con()),
-                           shown(kWisdom, charData.wiz())},
-                          charData.levelup_point() > 0);
+    page->SetUpPointInfos(
+        {shown(kStrength, charData.str()), shown(kDexterity, charData.dex()), shown(kIntelligence, charData.intgent()),
+         shown(kConstitution, charData.con()), shown(kWisdom, charData.wiz())},
+        charData.levelup_point() > 0);
 }
 
 void CharInfoProxy::UI_Character_UpPoint_Begin(const VekMVC::Notification& note) {

@@ -52,6 +52,7 @@ void MainProxy::RegisterObservers() {
     Observe(TopPanel::UI_MAIN_BROADCAST_OVER, &MainProxy::UI_TopPanel_Action_Over);
     Observe(QuickViewPanel::UI_QUICKVIEW_PAGE, &MainProxy::UI_QuickView_Page);
     Observe(QuickViewPanel::UI_QUICKVIEW_ARROW, &MainProxy::UI_QuickView_Arrow);
+    Observe(ShortcutPanel::UI_SHORTCUT_CLICK_ARROW, &MainProxy::UI_Shortcut_ClickArrow);
     Observe(DummyPanel::UI_DUMMY_CLICK_MASK, &MainProxy::UI_Dummy_Click_Mask);
     Observe(ShortcutPanel::UI_SHORTCUT_CLICK_QUICKBTN, &MainProxy::UI_Main_QuickBtn);
     Observe(UnitAdmin::SCENE_SELECT_UNIT, &MainProxy::Scene_SelectUnit);

@@ -111,6 +111,7 @@ private:
 
     void UI_QuickView_Page(const VekMVC::Notification& click);
     void UI_QuickView_Arrow();
+    void UI_Shortcut_ClickArrow();
     void UI_Dummy_Click_Mask();
     void Lead_TouchTileMap();
 

@@ -1,7 +1,9 @@
 // Putting the HUD on the screen, and the parts of it that slide and fold.
 
 #include "App/GameAdmin.h"
+#include "Proxy/Guide/GuideLogic.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/RacePictures.h"
 #include "Scene/Unit/UnitKey.h"
 #include "Store/MapTables.h"
@@ -11,6 +13,7 @@
 #include "UI/Hud/QuickViewPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Hud/TopPanel.h"
+#include "UI/Mission/QuickMissionFence.h"
 
 namespace {
 
@@ -42,6 +45,12 @@ void MainProxy::RefreshQuickView(bool onlyIfOpen) const {
     QuickViewPanel* side = UIAdmin::FetchPanel<QuickViewPanel>();
     if (onlyIfOpen && !side->IsOpen()) return;
     side->SelectPage(m_QuickViewPage);
+    if (m_QuickViewPage == QuickViewPanel::PAGE_MISSION) {
+        side->SetContentRoot(QuickMissionFence::Instance());
+        MissionProxy::Instance()->RefreshQuickMissionList();
+    } else {
+        side->SetContentRoot(nullptr);
+    }
 }
 
 void MainProxy::UI_QuickView_Page(const VekMVC::Notification& click) {
@@ -65,6 +74,15 @@ bool MainProxy::IsShowMainBtn() {
 void MainProxy::Lead_TouchTileMap() {
     if (!IsShowMainBtn()) return;
     UIAdmin::FindPanel<ShortcutPanel>()->MovePanel(Actions::MoveTo(kSlideSeconds, {}));
+    GuideLogic::Instance()->Event_ShowShortCutMainBtn();
+}
+
+void MainProxy::UI_Shortcut_ClickArrow() {
+    if (IsShowMainBtn()) {
+        GuideLogic::Instance()->Event_ShowShortCutMainBtn();
+    } else {
+        GuideLogic::Instance()->Event_HideShortCutMainBtn();
+    }
 }
 
 void MainProxy::UI_Dummy_Click_Mask() {

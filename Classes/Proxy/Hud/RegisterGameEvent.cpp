@@ -1,6 +1,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Script/ScriptProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/System/SystemProxy.h"
@@ -13,5 +14,6 @@ void MainProxy::RegisterGameEvent() {
     CharInfoProxy::Instance();
     SystemProxy::Instance();
     SkillProxy::Instance();
+    MissionProxy::Instance();
     ScriptProxy::Instance();
 }

@@ -6,6 +6,7 @@
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Login/LoginProxy.h"
 #include "Proxy/Login/LoginText.h"
+#include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/SceneProxy.h"
@@ -74,6 +75,7 @@ void LoginProxy::HandOverCharacter(const pb::ResponseEnterGame& response, int ch
     SystemProxy::Instance()->AfterEnterGame(records);
     SkillProxy::Instance()->AfterEnterGame(records.skills());
     MainProxy::Instance()->AfterEnterGame(records.shortcut_keys());
+    MissionProxy::Instance()->AfterEnterGame(records.missions());
 }
 
 void LoginProxy::Req_StartGame() {

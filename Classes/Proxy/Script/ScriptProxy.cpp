@@ -6,6 +6,7 @@
 #include "ProtoCommon/ProtoGeneral.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoScript.pb.h"
+#include "Proxy/Mission/MissionProxy.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Script/CommonDlgPanel.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 using WindowActions = std::map<std::string_view, void (*)()>;
 
-const WindowActions kOpeners = {};
+const WindowActions kOpeners = {
+    {"randommission", [] { MissionProxy::Instance()->Active_RandomMissionPanel(); }},
+};
 
 const WindowActions kClosers = {};
 
@@ -58,7 +61,8 @@ void ScriptProxy::Req_ChooseAnswer(int index) {
 void ScriptProxy::handleNotifyUpdateNpcDialog(const pb::NotifyUpdateNpcDialog& page) {
     CommonDlgPanel* panel = UIAdmin::SetVisible<CommonDlgPanel>(true);
     panel->ResetOptions(page.options_size());
-    for (int i = 0; i < page.options_size(); ++i) panel->SetOption(i, page.options(i).icon(), page.options(i).text(), i);
+    for (int i = 0; i < page.options_size(); ++i)
+        panel->SetOption(i, page.options(i).icon(), page.options(i).text(), i);
     panel->SetContent(page.content());
 }
 

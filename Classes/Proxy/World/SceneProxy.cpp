@@ -3,6 +3,7 @@
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Script/ScriptProxy.h"
 #include "Proxy/World/SceneRecords.h"
 #include "Scene/Behave/MoveBehaves.h"
@@ -50,7 +51,8 @@ void SceneProxy::RegisterProtocol() {
     BindHandler(pb::MSG_GAMEDATA, pb::OP_CREATE_JUMP_POINT, &SceneProxy::handleNotifyCreateJumpPoint);
     BindHandler(pb::MSG_GAMEDATA, pb::OP_CHAR_CHANGE_MAP, &SceneProxy::handleNotifyCharChangeMap);
     BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_UPDATE_CHAR_PROPERTY, &SceneProxy::handleNotifySceneUpdateCharProperty);
-    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_UPDATE_MONSTER_PROPERTY, &SceneProxy::handleNotifySceneUpdateMonsterProperty);
+    BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_UPDATE_MONSTER_PROPERTY,
+                &SceneProxy::handleNotifySceneUpdateMonsterProperty);
     BindHandler(pb::MSG_GAMEDATA, pb::OP_SCENE_GET_GOHOME_MONEY, &SceneProxy::handleResponseGetGoHomeMoney);
     BindHandler(pb::MSG_GAMEDATA, pb::OP_DUPLICATE_VOTE, &SceneProxy::handleNotifyDuplicateVote);
     BindHandler(pb::MSG_GAMEDATA, pb::OP_CROSSMAP_PATH, &SceneProxy::handleResponseCrossMapPath);
@@ -116,6 +118,7 @@ bool SceneProxy::IsArbitraryPKMap() const {
 }
 
 void SceneProxy::InteractiveWithNPC(uint32_t id) {
+    if (MissionProxy::Instance()->AfterDialogWithNPC({id, UNIT_TYPE_NPC})) return;
     const pb::MapNpcInfo* npc = GetMapNpc(id);
     if (!npc) return;
     if (npc->func() == NPC_FUNC_DIALOG) ScriptProxy::Instance()->Req_OpenNpcDialog(npc->id());

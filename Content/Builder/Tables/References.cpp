@@ -7,6 +7,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Formats/SpriteSheet.h"
+#include "Store/MissionGoals.h"
 #include "Vek/UtilityHelper.h"
 
 namespace Builder {
@@ -17,8 +18,6 @@ using namespace Store;
 constexpr int kBodyPart = 2;
 constexpr int kMonsterSecondPart = 4;
 constexpr int kIdleAnimation = 2;
-constexpr int kKillMission = 3;
-constexpr int kTalkMission = 4;
 
 /// What one row needs. An id of 0 in `Optional` and an empty name in `File` stand for none.
 class Needs {
@@ -175,8 +174,8 @@ void Check(const Needs& needs, const NpcInfo& npc) {
 
 void Check(const Needs& needs, const MainMissionInfo& mission) {
     needs.Optional<MainMissionInfo>(mission.prevMission);
-    if (mission.targetType == kKillMission) needs.Row<MonsterInfo>(mission.target);
-    if (mission.targetType == kTalkMission) needs.Row<NpcInfo>(mission.target);
+    if (mission.targetType == GOAL_KILL) needs.Row<MonsterInfo>(mission.target);
+    if (mission.targetType == GOAL_TALK) needs.Row<NpcInfo>(mission.target);
     for (const MainMissionInfo::RaceAward& award : mission.raceAwards) {
         needs.ItemsInText(award.item1, ",", 1);
         needs.ItemsInText(award.item2, ",", 1);

@@ -1,0 +1,119 @@
+#include "App/GameAdmin.h"
+#include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Guide/GuideLogic.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Mission/MissionProxy.h"
+#include "Proxy/Mission/MissionText.h"
+#include "Proxy/World/SceneProxy.h"
+#include "Scene/Unit/Character.h"
+#include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
+#include "Store/Texts.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Mission/BriefMissionPanel.h"
+#include "UI/Mission/QuickMissionFence.h"
+#include "Vek/Format.h"
+
+namespace {
+
+/// What a walk across maps leads to.
+enum TravelKind { kToMonster = 2, kToNpc = 3, kToMissionTarget = 4 };
+
+/// Stands in the main city and hands out the daily missions.
+constexpr int kCourierNpc = 12;
+/// In tiles.
+constexpr int kTargetSearchRange = 10;
+
+void TravelToMonster(int monsterId) {
+    SceneProxy::Instance()->Req_CrossMapPath(kToMonster, monsterId);
+}
+
+void TravelToNpc(int npcId) {
+    SceneProxy::Instance()->Req_CrossMapPath(kToNpc, npcId);
+}
+
+}  // namespace
+
+void MissionProxy::RefreshQuickMissionList() {
+    QuickMissionFence* tracker = QuickMissionFence::Shown();
+    if (!tracker) return;
+    const int level = CharInfoProxy::Instance()->charBase.level();
+    const std::vector<Listed> missions = ListMissions();
+    tracker->ResetMissions(static_cast<int>(missions.size()));
+    for (int index = 0; const auto& [row, record] : missions) {
+        const std::string name = UtilityHelper::format("[%s]%s", GetMissionMainType(row), row.name);
+        const bool done = IsMissionComplete(row.id);
+        const std::string info = done     ? TextOrEmpty(MissionText::Done)
+                                 : record ? GetMissionTargetDesc(row, record, level)
+                                          : TextOrEmpty(MissionText::Available);
+        tracker->SetMissions(index++, name, info, done ? kMissionDoneColor : Rgb3{}, row.id);
+    }
+
+    for (const auto& [id, record] : m_AllMissions) {
+        if (record.state() == pb::MissionData::UNCOMPLETE) GuideLogic::Instance()->Event_GetMission(id);
+        if (record.state() == pb::MissionData::COMPLETED) GuideLogic::Instance()->Event_CompleteMission(id);
+    }
+}
+
+void MissionProxy::UI_Quick_Mission_Click_Mission(const VekMVC::Notification& note) {
+    m_SelectedMission = Vek::PtrToInt(note.getBody());
+    const Row* row = MainMissionReader::Find(m_SelectedMission);
+    if (!row) return;
+    if (m_AcceptableMissions.contains(row->id) || IsMissionComplete(row->id)) return ShowBriefMission();
+
+    switch (row->targetType) {
+        case GOAL_TALK: SceneProxy::Instance()->ClearFightingUnit(); [[fallthrough]];
+        case GOAL_COLLECT:
+        case GOAL_COLLECT_RARE:
+        case GOAL_KILL: return TravelTo(*row);
+        case GOAL_USE_ITEM:
+        case GOAL_UPGRADE:
+        case GOAL_GROOVE:
+        case GOAL_COMBINE_GEM: return OpenFromPanel("bag");
+        case GOAL_DAILIES:
+            if (!GameAdmin::Instance()->IsMainCityMap()) return;
+            SceneProxy::Instance()->ClearFightingUnit();
+            return TravelToNpc(kCourierNpc);
+        default: return ShowBriefMission();
+    }
+}
+
+bool MissionProxy::CanTravelTo(const Row& row) {
+    return row.targetType >= GOAL_COLLECT && row.targetType <= GOAL_TALK;
+}
+
+void MissionProxy::TravelTo(const Row& row) {
+    switch (row.targetType) {
+        case GOAL_COLLECT:
+        case GOAL_COLLECT_RARE: return SceneProxy::Instance()->Req_CrossMapPath(kToMissionTarget, row.target);
+        case GOAL_KILL: return TravelToMonster(row.target);
+        case GOAL_TALK: return TravelToNpc(row.target);
+        default: return;
+    }
+}
+
+void MissionProxy::Behave_MoveCrossMap_Arrive(const VekMVC::Notification& note) {
+    const int kind = Vek::PtrToInt(note.getBody());
+    if (kind != kToMonster && kind != kToMissionTarget) return;
+    const IUnit* lead = LeadController::Instance()->GetLeadChar();
+    UnitAdmin* units = UnitAdmin::Instance();
+    if (!lead || units->GetSelectUnit()) return;
+    const IUnit* nearest = units->GetNearestUnit(lead->GetTileCoord(), UNIT_TYPE_MONSTER, nullptr, kTargetSearchRange);
+    if (nearest) units->SelectUnit(nearest->GetKey());
+}
+
+bool MissionProxy::AfterDialogWithNPC(const UnitKEY& npc) {
+    const pb::MapNpcInfo* info = SceneProxy::Instance()->GetMapNpc(npc.id);
+    if (!info) return false;
+    for (const int id : ActiveMissionIds()) {
+        const Row* row = MainMissionReader::Find(id);
+        if (!row || row->targetType != GOAL_TALK || row->target != info->npcid()) continue;
+        m_SelectedMission = id;
+        m_AllMissions[id].set_state(pb::MissionData::COMPLETED);
+        Req_UpdateMission(id);
+        ShowBriefMission();
+        RefreshQuickMissionList();
+        return true;
+    }
+    return false;
+}
