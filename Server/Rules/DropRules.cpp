@@ -41,13 +41,16 @@ constexpr int kEquipmentPercent = 10;
 /// Equipment drops for this many levels below the monster's.
 constexpr int kEquipmentLevels = 5;
 
+auto LiesOn(Tile tile) {
+    return [tile](const Drop& drop) { return Tile{drop.info.map_x(), drop.info.map_y()} == tile; };
+}
+
 /// The nearest tile on which nothing lies yet: a client names a drop by its tile.
 std::optional<Tile> FreeTileNear(const Instance& instance, Tile center) {
     constexpr Tile kAround[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {0, 0}};
     for (const Tile step : kAround) {
         const Tile tile{center.col + step.col, center.row + step.row};
-        const auto liesThere = [tile](const Drop& drop) { return Tile{drop.info.map_x(), drop.info.map_y()} == tile; };
-        if (instance.map.IsWalkable(tile) && std::none_of(instance.drops.begin(), instance.drops.end(), liesThere)) {
+        if (instance.map.IsWalkable(tile) && std::none_of(instance.drops.begin(), instance.drops.end(), LiesOn(tile))) {
             return tile;
         }
     }
@@ -56,7 +59,49 @@ std::optional<Tile> FreeTileNear(const Instance& instance, Tile center) {
 
 }  // namespace
 
-DropRules::DropRules(Game& game) : Feature(game), m_World(game.Get<WorldRules>()), m_Items(game.Get<ItemRules>()) {}
+DropRules::DropRules(Game& game) : Feature(game), m_World(game.Get<WorldRules>()), m_Items(game.Get<ItemRules>()) {
+    Handle(pb::MSG_ITEM, pb::OP_CHAR_DROP_ITEM, &DropRules::OnDiscard);
+    Handle(pb::MSG_ITEM, pb::OP_PICKUP_ITEM, &DropRules::OnPickUp);
+}
+
+// What is thrown away has no owner, so nobody collects it unasked.
+std::optional<pb::NotifyCharDropItem> DropRules::OnDiscard(Character& character,
+                                                           const pb::RequestCharDropItem& request) {
+    Instance* instance = m_World.InstanceOf(character);
+    const Tile tile{request.map_x(), request.map_y()};
+    if (!instance || !instance->map.IsWalkable(tile) || request.src_loc().pkg() != kBag) return std::nullopt;
+    if (std::any_of(instance->drops.begin(), instance->drops.end(), LiesOn(tile))) return std::nullopt;
+    const auto item = m_Items.TakeAt(character, request.src_loc(), request.item_num());
+    if (!item) return std::nullopt;
+
+    pb::DropItemInfo& info = instance->drops.emplace_back().info;
+    info.set_item_id(item->item_id());
+    info.set_item_num(item->overlay());
+    info.set_map_x(tile.col);
+    info.set_map_y(tile.row);
+    pb::NotifyCreateDropItem lying;
+    *lying.add_item_list() = info;
+    m_World.SendTo(*instance, pb::MSG_ITEM, pb::OP_CREATE_DROP_ITEM, lying);
+    pb::NotifyCharDropItem answer;
+    *answer.mutable_item() = info;
+    return answer;
+}
+
+// The drop becomes the picker's, and is collected like any loot.
+std::optional<pb::NotifyPickupItem> DropRules::OnPickUp(Character& character, const pb::RequestPickupItem& request) {
+    Instance* instance = m_World.InstanceOf(character);
+    if (!instance) return std::nullopt;
+    const auto drop = std::ranges::find_if(instance->drops, LiesOn({request.map_x(), request.map_y()}));
+    if (drop == instance->drops.end() || drop->info.owner_id() != 0) return std::nullopt;
+    drop->info.set_owner_id(character.id);
+
+    pb::NotifyPickupItem answer;
+    answer.set_char_id(character.id);
+    answer.set_map_x(request.map_x());
+    answer.set_map_y(request.map_y());
+    answer.set_item_id(drop->info.item_id());
+    return answer;
+}
 
 void DropRules::Reward(Instance& instance, const Monster& monster, Character& killer) {
     m_Game.Give(killer, pb::EMoney, m_Game.Random(monster.exp, kMoneyPerExp * monster.exp));

@@ -20,6 +20,9 @@ private:
     void OnMapLoaded(Character& character) override;
     void OnTick(double seconds) override;
 
+    std::optional<pb::NotifyCharDropItem> OnDiscard(Character& character, const pb::RequestCharDropItem& request);
+    std::optional<pb::NotifyPickupItem> OnPickUp(Character& character, const pb::RequestPickupItem& request);
+
     std::vector<int> RollLoot(const Monster& monster, const Character& killer);
     bool Collect(const Drop& drop);
 

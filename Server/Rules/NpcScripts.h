@@ -6,7 +6,7 @@
 namespace Server {
 
 /// What choosing an answer does. Anything but `Say` ends the conversation.
-enum class NpcAction { Leave, Say, OpenWindow, EnterDungeon, Heal };
+enum class NpcAction { Leave, Say, OpenWindow, EnterDungeon, Heal, Repair };
 
 struct NpcAnswer {
     std::string text;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Server/Rules/DungeonRules.h"
+#include "Server/Rules/EquipmentRules.h"
 #include "Server/Rules/NpcScripts.h"
 #include "Server/Rules/WorldRules.h"
 
@@ -67,6 +68,8 @@ void ScriptRules::End(Character& visitor, const NpcAnswer& answer) {
         m_Game.Send(visitor, pb::MSG_GENERAL, pb::OP_GENERAL_OPEN_GUI, open);
     } else if (answer.action == NpcAction::EnterDungeon) {
         m_Game.Get<DungeonRules>().Propose(visitor, {&visitor});
+    } else if (answer.action == NpcAction::Repair) {
+        m_Game.Get<EquipmentRules>().OfferRepair(visitor);
     } else if (answer.action == NpcAction::Heal && !IsDead(visitor)) {
         m_Game.SetProperty(visitor, pb::ECurrentHP, visitor.stats.maxHp);
         m_Game.SetProperty(visitor, pb::ECurrentMP, visitor.stats.maxMp);

@@ -55,6 +55,10 @@ public:
     void RefreshCharMate() const;
     void RefreshCharGuild() const;
     void RefreshLeadHpBar() const;
+    void RefreshBagProperty() const;
+    void RefreshBagMoney() const;
+    /// Dresses the lead in what its avatar package holds.
+    void RefreshLeadAvatars(bool alsoPreview) const;
 
     // The preview figure in the mall
     void BeginViewMall();

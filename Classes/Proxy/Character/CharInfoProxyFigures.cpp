@@ -2,7 +2,9 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/Percent.h"
+#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Login/LoginProxy.h"
+#include "Proxy/World/SceneProxy.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/LeadController.h"
@@ -30,6 +32,7 @@ void CharInfoProxy::AfterLoadScene() {
     if (!LeadController::Instance()->GetSelfID().IsValid() && charId != -1) CreateLead();
     if (IUnit* lead = Lead()) lead->SetVisible(true);
     UnitAdmin::Instance()->GenerateViewUnit(DefaultLook(charBase, charData));
+    RefreshLeadAvatars(true);
     LoginProxy::Instance()->Req_StartGame();
 }
 
@@ -54,6 +57,15 @@ void CharInfoProxy::RenameLead() const {
 void CharInfoProxy::RefreshLeadHpBar() const {
     IUnit* lead = Lead();
     if (lead && tempProperty.maxHp != 0) lead->SetHeadHpPercent(PercentOf(charData.hp(), tempProperty.maxHp));
+}
+
+void CharInfoProxy::RefreshLeadAvatars(bool alsoPreview) const {
+    google::protobuf::RepeatedField<int> looks;
+    for (const pb::ItemData* item : ItemProxy::Instance()->GetPackage(PACKAGE_AVATAR)->Items())
+        looks.Add(item->item_id());
+    const AvatarMap avatars = SceneProxy::GetCharAvatars(charBase.race(), looks);
+    if (IUnit* lead = Lead()) lead->ChangeEquipment(avatars);
+    if (alsoPreview) DressPreview(avatars);
 }
 
 void CharInfoProxy::DressPreview(const AvatarMap& avatars) {

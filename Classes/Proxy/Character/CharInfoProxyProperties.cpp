@@ -2,12 +2,16 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
+#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/TopPanel.h"
+#include "UI/Item/BagFence.h"
+#include "UI/Item/BagPanel.h"
+#include "Vek/Format.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ void CharInfoProxy::handleNotifyUpdateProperty(const pb::NotifyUpdateProperty& u
     for (const pb::PropData& property : properties) ApplyProperty(property);
     if (charData.levelup_point() < 1) m_Press = {};
 
+    RefreshBagProperty();
+    RefreshBagMoney();
     RefreshCharInfo();
     if (std::any_of(properties.begin(), properties.end(), ChangesHead)) {
         RefreshLeadHpBar();
@@ -83,6 +89,7 @@ void CharInfoProxy::LeadCharacterLevelUp(int level) {
     RefreshCharInfo();
     RenameLead();
     SystemProxy::Instance()->PlayEffectSound("levelup.mp3");
+    ItemProxy::Instance()->AfterLevelUp();
 
     MissionProxy* missions = MissionProxy::Instance();
     missions->FilterAcceptableMission();
@@ -93,8 +100,25 @@ void CharInfoProxy::LeadCharacterLevelUp(int level) {
 void CharInfoProxy::LeadCharacterDamage(int delta) {
     const int64_t hp = std::min<int64_t>(int64_t{charData.hp()} + delta, tempProperty.maxHp);
     charData.set_hp(static_cast<int>(std::max<int64_t>(hp, 0)));
+    RefreshBagProperty();
     RefreshLowHpWarning();
     RefreshCharInfo();
+}
+
+void CharInfoProxy::RefreshBagProperty() const {
+    BagPanel* bag = UIAdmin::ShownPanel<BagPanel>();
+    if (!bag) return;
+    const auto percent = [](float chance) { return UtilityHelper::format("%.2f%%", chance); };
+    const TempProperty& values = tempProperty;
+    bag->SetPropertyInfos({std::to_string(values.attackStrength), percent(values.hitChance),
+                           percent(values.dodgeChance), percent(values.criticalHitChance),
+                           percent(values.criticalDodgeChance), std::to_string(values.phyDefenceStrength),
+                           std::to_string(values.magicDefenceStrength), std::to_string(values.maxHp),
+                           std::to_string(values.maxMp)});
+}
+
+void CharInfoProxy::RefreshBagMoney() const {
+    if (BagFence* bag = BagFence::Shown()) bag->SetPrice(charBase.money(), charBase.gold());
 }
 
 void CharInfoProxy::RefreshLowHpWarning() const {

@@ -6,6 +6,8 @@
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
@@ -27,6 +29,19 @@ void DrawSkill(ShortcutPanel& bar, int slot, int skillId) {
     const bool ready = skill->remaining <= 0;
     const std::string seconds = ready ? "" : UtilityHelper::format("%.0f", std::ceil(skill->remaining));
     bar.SetQuickBtn(slot, UtilityHelper::format("UI/skill/%s.png", row->icon), seconds, ready);
+}
+
+void DrawItem(ShortcutPanel& bar, int slot, int itemId) {
+    const Store::ItemInfo* row = ItemReader::Find(itemId);
+    if (!row) return;
+    const int count = ItemProxy::Instance()->GetItemCount_ByItemId(PACKAGE_BAG, itemId);
+    bar.SetQuickBtn(slot, ItemIconImage(*row), std::to_string(count), count > 0);
+}
+
+void UseItem(int itemId) {
+    const ItemProxy& items = *ItemProxy::Instance();
+    if (const pb::ItemData* item = items.GetItem_ByItemId(PACKAGE_BAG, itemId))
+        items.Req_UseItem(PACKAGE_BAG, item->slot());
 }
 
 void CastSkill(int skillId) {
@@ -90,6 +105,7 @@ void MainProxy::RefreshShortcuts() const {
     bar.ResetQuickBtn();
     for (const auto& [slot, shortcut] : m_Shortcuts) {
         if (shortcut.type() == kSkill) DrawSkill(bar, slot, shortcut.item_id());
+        if (shortcut.type() == kItem) DrawItem(bar, slot, shortcut.item_id());
     }
 }
 
@@ -104,4 +120,5 @@ void MainProxy::UI_Main_QuickBtn(const VekMVC::Notification& click) {
     const pb::ShortcutKeyData* shortcut = GetShortCut(slot);
     if (!shortcut) return;
     if (shortcut->type() == kSkill) CastSkill(shortcut->item_id());
+    if (shortcut->type() == kItem) UseItem(shortcut->item_id());
 }

@@ -1,6 +1,7 @@
 #include "Proxy/Item/ItemProxy.h"
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
+#include "UI/Hud/ShortcutPanel.h"
 #include "UI/Item/BagFence.h"
 #include "UI/Item/BagPanel.h"
 #include "UI/Item/DecomposePanel.h"
@@ -55,6 +56,8 @@ void ItemProxy::RegisterProtocolEvent() {
 }
 
 void ItemProxy::RegisterUIEvent() {
+    Observe(ShortcutPanel::UI_SHORTCUT_CLICK_PICKUP, &ItemProxy::UI_Quick_PickUp);
+    Observe(ShortcutPanel::UI_SHORTCUT_CLICK_BAG, &ItemProxy::UI_Quick_Bag);
     Observe(BagPanel::UI_EXIT_BAG, &ItemProxy::UI_Exit_Bag);
     Observe(BagPanel::UI_TRIM_ITEM, &ItemProxy::UI_TrimItems);
     Observe(BagPanel::UI_SHOW_SAFE, &ItemProxy::UI_Bag_Safe);

@@ -155,6 +155,8 @@ private:
     bool CB_ViewItem_Equip(void*);
     bool CB_ViewItem_UnEquip(void*);
     bool CB_ViewItem_Use(void*);
+    bool CB_ViewItem_Qucik(void*);
+    bool CB_Interaction_Cancel(void*);
     bool CB_ViewItem_Deposit(void*);
     bool CB_DepositItemWithNumber(void* count);
     bool CB_ViewItem_Withdraw(void*);

@@ -1,4 +1,5 @@
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/CommonText.h"
 #include "Proxy/Confirm.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemKinds.h"
@@ -6,6 +7,8 @@
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Dialog/NumberInputPanel.h"
+#include "UI/Hud/ShortcutPanel.h"
+#include "UI/Item/BagPanel.h"
 #include "UI/Item/EquipFence.h"
 #include "UI/Item/ItemViewPanel.h"
 #include "UI/Item/SafePanel.h"
@@ -76,7 +79,7 @@ std::optional<std::vector<ItemProxy::ViewAction>> ItemProxy::ActionsBesideWindow
 std::vector<ItemProxy::ViewAction> ItemProxy::ActionsInBag(const Store::ItemInfo& row) {
     const ViewAction use{ItemText::Use, &ItemProxy::CB_ViewItem_Use};
     if (IsEquipment(row.type)) return WithUpkeep({ItemText::Equip, &ItemProxy::CB_ViewItem_Equip});
-    if (IsPotion(row.type)) return {use};
+    if (IsPotion(row.type)) return {use, {ItemText::Shortcut, &ItemProxy::CB_ViewItem_Qucik}};
     if (IsOtherUsable(row.type)) return {use};
     return {};
 }
@@ -137,6 +140,29 @@ bool ItemProxy::CB_ViewItem_UnEquip(void*) {
 bool ItemProxy::CB_ViewItem_Use(void*) {
     Req_UseItem(m_View.pkg(), m_View.slot());
     return CloseView();
+}
+
+bool ItemProxy::CB_ViewItem_Qucik(void*) {
+    const pb::ItemData* item = GetViewItem();
+    if (!item) return true;
+    pb::ShortcutKeyData shortcut;
+    shortcut.set_type(pb::ShortcutKeyData::KEY_TYPE_ITEM);
+    shortcut.set_item_id(item->item_id());
+    MainProxy::Instance()->SetPendingShortCut(shortcut);
+
+    UIAdmin::SetVisible<BagPanel>(false);
+    ShortcutPanel* bar = UIAdmin::FetchPanel<ShortcutPanel>();
+    bar->SetInteractionFunction(Vek::MakeCallBack(this, &ItemProxy::CB_Interaction_Cancel),
+                                TextById(CommonText::Cancel));
+    bar->SetTop(true);
+    return CloseView();
+}
+
+bool ItemProxy::CB_Interaction_Cancel(void*) {
+    MainProxy::Instance()->ClearPendingShortCut();
+    MainProxy::Instance()->EndSlotPicking();
+    UI_Quick_Bag();
+    return true;
 }
 
 bool ItemProxy::CB_ViewItem_Deposit(void*) {

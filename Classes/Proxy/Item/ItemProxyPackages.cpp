@@ -119,6 +119,7 @@ void ItemProxy::handleNotifyRefreshPackage(const pb::NotifyRefreshPackage& notic
 }
 
 void ItemProxy::AfterPackagesChanged() {
+    if (m_Bag.dirty) MainProxy::Instance()->RefreshShortcuts();
     RefreshBag_AttachType();
     RefreshEquip(true);
     RefreshAvatar(true);

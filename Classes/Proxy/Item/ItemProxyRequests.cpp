@@ -55,6 +55,9 @@ void ItemProxy::handleResponseEquipItem(const pb::ResponseEquipItem& response) {
         EquipFence::Instance()->SelectPage(static_cast<EquipFence::EquipType>(destination));
         RefreshWorn(destination, false);
     }
+    if (destination == PACKAGE_AVATAR || response.src_loc().pkg() == PACKAGE_AVATAR) {
+        CharInfoProxy::Instance()->RefreshLeadAvatars(UIAdmin::IsVisible<BagPanel>());
+    }
     // The arrows on the other pieces compare them with what is worn now.
     m_Bag.dirty = m_Safe.dirty = true;
     RefreshBag_AttachType();

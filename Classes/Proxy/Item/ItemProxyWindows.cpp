@@ -21,6 +21,11 @@ void ItemProxy::UI_Quick_Bag() {
     m_Bag.dirty = true;
     RefreshBag();
     RefreshEquip(false);
+    const CharInfoProxy& lead = *CharInfoProxy::Instance();
+    lead.RefreshBagProperty();
+    lead.RefreshBagMoney();
+    // The preview figure may still be dressed as another player.
+    lead.RefreshLeadAvatars(true);
 }
 
 void ItemProxy::Active_BagPanel_ForChatShow() {
@@ -48,10 +53,11 @@ void ItemProxy::Active_SafePanel(const std::string& opener) {
     UIAdmin::SetVisible<SafePanel>(true)->SelectPage(m_Safe.page);
     RefreshBag();
     RefreshSafe();
+    CharInfoProxy::Instance()->RefreshBagMoney();
     m_SafeOpener = opener;
 }
 
 void ItemProxy::UI_Exit_Safe() {
     UIAdmin::SetVisible<SafePanel>(false);
-    if (std::exchange(m_SafeOpener, {}) == "bag") UI_Quick_Bag();
+    OpenFromPanel(std::exchange(m_SafeOpener, {}));
 }

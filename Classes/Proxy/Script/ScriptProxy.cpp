@@ -6,6 +6,7 @@
 #include "ProtoCommon/ProtoGeneral.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoScript.pb.h"
+#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Script/CommonDlgPanel.h"
@@ -15,6 +16,8 @@ namespace {
 using WindowActions = std::map<std::string_view, void (*)()>;
 
 const WindowActions kOpeners = {
+    {"safe", [] { ItemProxy::Instance()->Active_SafePanel(""); }},
+
     {"randommission", [] { MissionProxy::Instance()->Active_RandomMissionPanel(); }},
 };
 
