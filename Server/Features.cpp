@@ -13,6 +13,10 @@
 #include "Server/Rules/ScriptRules.h"
 #include "Server/Rules/TravelRules.h"
 #include "Server/Rules/WorldRules.h"
+#include "Server/Rules/SkillRules.h"
+#include "Server/Rules/BuffRules.h"
+#include "Server/Rules/ProfileRules.h"
+#include "Server/Rules/VipRules.h"
 
 namespace Server {
 
@@ -31,6 +35,10 @@ void AddFeatures(Game& game) {
     game.Add<DropRules>();
     game.Add<FightRules>();
     game.Add<LifeRules>();
+    game.Add<SkillRules>();
+    game.Add<BuffRules>();
+    game.Add<ProfileRules>();
+    game.Add<VipRules>();
     game.Add<ScriptRules>();
     game.Add<MissionRules>();
 }

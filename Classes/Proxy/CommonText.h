@@ -4,4 +4,5 @@
 enum class CommonText {
     Ok = 36,
     Cancel = 37,
+    NotOpenYet = 101,
 };

@@ -3,6 +3,8 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "UI/Character/CharAttriFence.h"
 #include "UI/Character/CharacterPanel.h"
+#include "UI/Character/CharViewPanel.h"
+#include "UI/Hud/ShortcutPanel.h"
 
 CharInfoProxy::CharInfoProxy() : Proxy("CharInfoProxy") {
     RegisterProtocol();
@@ -12,16 +14,20 @@ CharInfoProxy::CharInfoProxy() : Proxy("CharInfoProxy") {
 void CharInfoProxy::RegisterProtocol() {
     RegisterRequest<pb::RequestUseLvupPoint>(pb::MSG_CHARDATA, pb::OP_USE_LVUP_POINT);
     RegisterRequest<pb::RequestRecharge>(pb::MSG_CHARDATA, pb::OP_RECHARGE);
+    RegisterRequest<pb::RequestLookCharEquip>(pb::MSG_CHARDATA, pb::OP_LOOK_CHAR_EQUIP);
 
     BindHandler(pb::MSG_CHARDATA, pb::OP_UPDATE_PROPERTY, &CharInfoProxy::handleNotifyUpdateProperty);
     BindHandler(pb::MSG_CHARDATA, pb::OP_USE_LVUP_POINT, &CharInfoProxy::handleResponseUseLvupPoint);
+    BindHandler(pb::MSG_CHARDATA, pb::OP_LOOK_CHAR_EQUIP, &CharInfoProxy::handleResponseLookCharEquip);
 }
 
 void CharInfoProxy::RegisterObservers() {
+    Observe(ShortcutPanel::UI_SHORTCUT_CLICK_CHAR, &CharInfoProxy::UI_ShortcutCharacter);
     Observe(CharacterPanel::UI_CHARACTER_EXIT, &CharInfoProxy::UI_Character_Exit);
     Observe(CharacterPanel::UI_CHARACTER_PAGE, &CharInfoProxy::UI_Character_Page);
     Observe(CharAttriFence::UI_CHAR_ATTRI_UPPOINT_BEGIN, &CharInfoProxy::UI_Character_UpPoint_Begin);
     Observe(CharAttriFence::UI_CHAR_ATTRI_UPPOINT_END, &CharInfoProxy::UI_Character_UpPoint_End);
+    Observe(CharViewPanel::UI_CHAR_VIEW_BTN, &CharInfoProxy::UI_Char_View_Btn);
 }
 
 void CharInfoProxy::AfterEnterGameCharInfos(const pb::CharBinaryData& binaryData, const pb::CharBase& base,

@@ -7,6 +7,9 @@
 #include "ProtoCommon/ProtoGameData.pb.h"
 #include "Scene/Unit/UnitInfo.h"
 #include "VekMVC/Proxy.h"
+#include "Proxy/Item/FItemContainer.h"
+
+class CharViewPanel;
 
 /// The lead's derived values. They are in no record, and arrive only as property updates.
 struct TempProperty {
@@ -51,6 +54,7 @@ public:
     void Active_CharInfoPanel(bool resetPage);
 
     // Each redraws one view of the lead, if that is shown.
+    void RefreshMainHead() const;
     void RefreshCharInfo() const;
     void RefreshCharMate() const;
     void RefreshCharGuild() const;
@@ -59,6 +63,14 @@ public:
     void RefreshBagMoney() const;
     /// Dresses the lead in what its avatar package holds.
     void RefreshLeadAvatars(bool alsoPreview) const;
+
+    // Another player
+    /// Opens the view at once; the answer fills it.
+    void Active_ViewCharacter(const std::string& name);
+    /// The answer opens the view.
+    static void Req_LookCharEquip(const std::string& name);
+    void RefreshCharView_Equips() const;
+    void ViewCharacter_Item(int slot) const;
 
     // The preview figure in the mall
     void BeginViewMall();
@@ -117,6 +129,18 @@ private:
     void CreateLead() const;
     void RenameLead() const;
     static void DressPreview(const AvatarMap& avatars);
+
+    // Another player: CharInfoProxyViewing.cpp
+    void handleResponseLookCharEquip(const pb::ResponseLookCharEquip& response);
+    void SetViewedChar(const pb::ResponseLookCharEquip& viewed);
+    static CharViewPanel* OpenCharView();
+    void RefreshCharView() const;
+    const FItemContainer& ViewedPage() const;
+    void UI_Char_View_Btn(const VekMVC::Notification& note);
+
+    pb::ResponseLookCharEquip m_ViewedChar;
+    FItemContainer m_ViewEquips;
+    FItemContainer m_ViewAvatars;
 
     PointPress m_Press;
     bool m_AwaitingPoints = false;

@@ -12,6 +12,15 @@
 #include "UI/Item/BagFence.h"
 #include "UI/Item/BagPanel.h"
 #include "Vek/Format.h"
+#include "Proxy/Character/Percent.h"
+#include "Proxy/Character/VipProxy.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/RacePictures.h"
+#include "Store/Texts.h"
+#include "Store/Wording.h"
+#include "UI/Hud/MainPanel.h"
+
+using UtilityHelper::format;
 
 namespace {
 
@@ -20,6 +29,16 @@ constexpr double kLowHpShare = 0.3;
 bool ChangesHead(const pb::PropData& property) {
     const pb::PropType type = property.t();
     return type == pb::ECurExp || type == pb::EMaxExp || (type >= pb::ECurrentHP && type <= pb::EMaxMP);
+}
+
+void HintChange(uint64_t before, uint64_t after, CharacterText gained, CharacterText lost) {
+    if (after > before) MainProxy::ShowHintString(format("%s %d", TextById(gained), after - before));
+    if (after < before) MainProxy::ShowHintString(format("%s %d", TextById(lost), before - after));
+}
+
+void HintExperience(uint64_t gain) {
+    const auto shown = static_cast<int64_t>(std::min<uint64_t>(gain, INT64_MAX));
+    MainProxy::ShowHintString(format("%s %s", TextById(CharacterText::ExpGained), UtilityHelper::formatNumber(shown)));
 }
 
 }  // namespace
@@ -33,6 +52,7 @@ void CharInfoProxy::handleNotifyUpdateProperty(const pb::NotifyUpdateProperty& u
     RefreshBagMoney();
     RefreshCharInfo();
     if (std::any_of(properties.begin(), properties.end(), ChangesHead)) {
+        RefreshMainHead();
         RefreshLeadHpBar();
         RefreshLowHpWarning();
     }
@@ -65,8 +85,13 @@ void CharInfoProxy::ApplyProperty(const pb::PropData& property) {
         case pb::ECriticalHitChance: tempProperty.criticalHitChance = property.vf(); break;
         case pb::ECriticalDodgeChance: tempProperty.criticalDodgeChance = property.vf(); break;
         case pb::EMateName: AfterMarry(property.vs()); break;
-        case pb::EGold: charBase.set_gold(property.v64()); break;
+        case pb::EAddExp: HintExperience(property.v64()); break;
+        case pb::EGold:
+HintChange(charBase.gold(), property.v64(), CharacterText::GoldGained, CharacterText::GoldLost);
+            charBase.set_gold(property.v64());
+            break;
         case pb::EMoney:
+HintChange(charBase.money(), property.v64(), CharacterText::MoneyGained, CharacterText::MoneyLost);
             if (property.v64() > charBase.money()) SystemProxy::Instance()->PlayEffectSound("getmoney.mp3");
             charBase.set_money(property.v64());
             break;
@@ -78,14 +103,20 @@ void CharInfoProxy::ApplyProperty(const pb::PropData& property) {
             guildName = property.vs();
             RefreshCharGuild();
             break;
-        case pb::EGuildCredits: guildCredits = number; break;
-        case pb::ETotalGold: charData.set_total_gold(property.v64()); break;
+        case pb::EGuildCredits:
+            guildCredits = number;
+            break;
+        case pb::ETotalGold:
+            charData.set_total_gold(property.v64());
+VipProxy::Instance()->RefreshVip();
+            break;
         default: break;
     }
 }
 
 void CharInfoProxy::LeadCharacterLevelUp(int level) {
     charBase.set_level(level);
+    RefreshMainHead();
     RefreshCharInfo();
     RenameLead();
     SystemProxy::Instance()->PlayEffectSound("levelup.mp3");
@@ -102,23 +133,39 @@ void CharInfoProxy::LeadCharacterDamage(int delta) {
     charData.set_hp(static_cast<int>(std::max<int64_t>(hp, 0)));
     RefreshBagProperty();
     RefreshLowHpWarning();
+    RefreshMainHead();
     RefreshCharInfo();
 }
 
 void CharInfoProxy::RefreshBagProperty() const {
     BagPanel* bag = UIAdmin::ShownPanel<BagPanel>();
     if (!bag) return;
-    const auto percent = [](float chance) { return UtilityHelper::format("%.2f%%", chance); };
     const TempProperty& values = tempProperty;
-    bag->SetPropertyInfos({std::to_string(values.attackStrength), percent(values.hitChance),
-                           percent(values.dodgeChance), percent(values.criticalHitChance),
-                           percent(values.criticalDodgeChance), std::to_string(values.phyDefenceStrength),
+    bag->SetPropertyInfos({std::to_string(values.attackStrength), PercentText(values.hitChance),
+                           PercentText(values.dodgeChance), PercentText(values.criticalHitChance),
+                           PercentText(values.criticalDodgeChance), std::to_string(values.phyDefenceStrength),
                            std::to_string(values.magicDefenceStrength), std::to_string(values.maxHp),
                            std::to_string(values.maxMp)});
 }
 
 void CharInfoProxy::RefreshBagMoney() const {
     if (BagFence* bag = BagFence::Shown()) bag->SetPrice(charBase.money(), charBase.gold());
+}
+
+void CharInfoProxy::RefreshMainHead() const {
+    MainPanel* hud = UIAdmin::FetchPanel<MainPanel>();
+    hud->SetHeadLeadInfo(charBase.charname(), RaceHeadImage(charBase.race()));
+
+    const TempProperty& values = tempProperty;
+    if (values.maxHp != 0 && values.maxMp != 0) {
+        const auto fraction = [](int part, int whole) { return format("%d/%d", std::min(part, whole), whole); };
+        hud->SetHeadLeadHpMp(fraction(charData.hp(), values.maxHp), PercentOf(charData.hp(), values.maxHp),
+                             fraction(charData.mp(), values.maxMp), PercentOf(charData.mp(), values.maxMp));
+    }
+    if (values.maxExp != 0) {
+        hud->SetHeadLeadLevel(std::to_string(charBase.level()), PercentOf(charBase.exp(), values.maxExp),
+                              PercentText(100.0 * charBase.exp() / values.maxExp));
+    }
 }
 
 void CharInfoProxy::RefreshLowHpWarning() const {

@@ -11,6 +11,10 @@
 #include "UI/Core/UIAdmin.h"
 #include "UI/Mission/CharMissionFence.h"
 #include "Vek/Format.h"
+#include "Proxy/Character/VipProxy.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "UI/Character/CharVipFence.h"
+#include "UI/Character/CharPrevilegeFence.h"
 
 using UtilityHelper::format;
 
@@ -36,6 +40,7 @@ void CharInfoProxy::Active_CharInfoPanel(bool resetPage) {
     } else {
         RefreshCharInfo();
     }
+    panel->SetPageCaution(CharacterPanel::PAGE_ATTRIBUTES, MainProxy::Instance()->GetGamePromptCount(pb::PromptLevelupPoint) > 0);
 }
 
 void CharInfoProxy::UI_Character_Exit() {
@@ -48,6 +53,14 @@ void CharInfoProxy::UI_Character_Page(const VekMVC::Notification& note) {
         case CharacterPanel::PAGE_MISSIONS:
             UIAdmin::FetchPanel<CharacterPanel>()->SetContentRoot(CharMissionFence::Instance());
             MissionProxy::Instance()->Active_MissionFence();
+break;
+        case CharacterPanel::PAGE_VIP:
+            UIAdmin::FetchPanel<CharacterPanel>()->SetContentRoot(CharVipFence::Instance());
+            VipProxy::Instance()->RefreshVip();
+            break;
+        case CharacterPanel::PAGE_PRIVILEGES:
+            UIAdmin::FetchPanel<CharacterPanel>()->SetContentRoot(CharPrevilegeFence::Instance());
+            VipProxy::Instance()->RefreshPrevilegeFunction();
             break;
         default: break;
     }

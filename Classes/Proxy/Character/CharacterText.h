@@ -2,7 +2,6 @@
 
 /// Rows of the texts table.
 enum class CharacterText {
-    NotOpenYet = 101,
     CannotInvite = 123,
     NoGuild = 124,
     Nobody = 203,
@@ -22,7 +21,6 @@ enum class CharacterText {
     LootToBag = 265,
     NeedsVipLevel = 266,
     PrivilegeLocked = 267,
-    Ability = 305,
     ExpGained = 324,
     MoneyGained = 325,
     GoldGained = 326,

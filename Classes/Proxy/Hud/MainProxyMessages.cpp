@@ -9,6 +9,7 @@
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Hud/TopPanel.h"
 #include "Vek/UtilityHelper.h"
+#include "UI/Character/CharacterPanel.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ void MainProxy::RefreshGamePrompts() const {
     MainPanel* hud = UIAdmin::FetchPanel<MainPanel>();
     hud->SetButtonCautionTag(MainPanel::BTN_ACTIVITY, waits(pb::PromptActivity));
     hud->SetButtonCautionTag(MainPanel::BTN_ACHIEVEMENT, waits(pb::PromptAchievement));
+
+    if (auto* window = UIAdmin::FindPanel<CharacterPanel>()) {
+        window->SetPageCaution(CharacterPanel::PAGE_ATTRIBUTES, waits(pb::PromptLevelupPoint));
+    }
 }
 
 void MainProxy::handleNotifyRollingNotice(const pb::NotifyRollingNotice& notice) {

@@ -14,6 +14,8 @@
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Hud/TopPanel.h"
 #include "UI/Mission/QuickMissionFence.h"
+#include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Skill/SkillProxy.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ void MainProxy::Active_MainPanel() {
 
     ShowTargetAction(UnitKEY::s_InvalidUnitKey);
     ShowMapTitle(*UIAdmin::SetVisible<MainPanel>(true));
+    CharInfoProxy::Instance()->RefreshMainHead();
+    SkillProxy::Instance()->RefreshLeadSkillBuffs();
     UIAdmin::SetVisible<TopPanel>(true);
 }
 
@@ -89,8 +93,7 @@ void MainProxy::UI_Dummy_Click_Mask() {
     UIAdmin::SetVisible<DummyPanel>(false);
 }
 
-// The owners of these two windows answer the HUD's buttons.
 void OpenFromPanel(const std::string& name) {
-    if (name == "CharInfo") Notify(ShortcutPanel::UI_SHORTCUT_CLICK_CHAR);
+    if (name == "CharInfo") CharInfoProxy::Instance()->Active_CharInfoPanel(/*resetPage=*/false);
     if (name == "bag") Notify(ShortcutPanel::UI_SHORTCUT_CLICK_BAG);
 }

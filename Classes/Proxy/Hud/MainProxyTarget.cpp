@@ -18,6 +18,8 @@
 #include "UI/Hud/MainPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "Vek/Format.h"
+#include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Skill/SkillProxy.h"
 
 namespace {
 
@@ -86,9 +88,7 @@ void MainProxy::RefreshHeadView(const UnitKEY& key, bool withBuffs) {
     hud->ResetHeadView(IsTarget(key));
     if (!IsTarget(key)) return;
 
-    if (withBuffs) {
-        hud->ResetViewBuffs();
-    }
+    if (withBuffs) SkillProxy::Instance()->RefreshViewSkillBuffs();
     switch (key.type) {
         case UNIT_TYPE_CHAR: return ShowCharacter(*hud, key.id);
         case UNIT_TYPE_MONSTER: return ShowMonster(*hud, key.id);
@@ -157,6 +157,8 @@ bool MainProxy::CB_Interaction_Chat(void*) {
     return true;
 }
 
-bool MainProxy::CB_Interaction_View(void*) {
+bool MainProxy::CB_Interaction_View(void* characterId) {
+    const pb::MapCharInfo* viewed = SceneProxy::Instance()->GetMapCharacter(Vek::PtrToInt<uint32_t>(characterId));
+    if (viewed) CharInfoProxy::Req_LookCharEquip(viewed->name());
     return true;
 }

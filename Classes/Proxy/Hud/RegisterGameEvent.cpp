@@ -6,6 +6,8 @@
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/SceneProxy.h"
+#include "Proxy/Character/VipProxy.h"
+#include "Proxy/Character/ChargeProxy.h"
 
 // Observers of one notification are called in this order.
 void MainProxy::RegisterGameEvent() {
@@ -16,4 +18,6 @@ void MainProxy::RegisterGameEvent() {
     SkillProxy::Instance();
     MissionProxy::Instance();
     ScriptProxy::Instance();
+    VipProxy::Instance();
+    ChargeProxy::Instance();
 }

@@ -92,7 +92,9 @@ std::vector<ItemProxy::ViewAction> ItemProxy::WithUpkeep(ViewAction first) {
 
 void ItemProxy::UI_Equip_ClickItem(const Notification& slot) {
     const EquipFence* fence = EquipFence::Instance();
-    if (fence->mode != EquipFence::Mode::Own) return;
+    if (fence->mode != EquipFence::Mode::Own) {
+return CharInfoProxy::Instance()->ViewCharacter_Item(Vek::PtrToInt(slot.getBody()));
+}
     if (!ViewItem(static_cast<int>(fence->GetPage()), Vek::PtrToInt(slot.getBody()))) return;
     OfferActions(WithUpkeep({ItemText::TakeOff, &ItemProxy::CB_ViewItem_UnEquip}));
 }

@@ -124,7 +124,7 @@ void ItemProxy::UI_Safe_PageItem(const Notification& page) {
 void ItemProxy::UI_Equip_ClickPage(const Notification& page) {
     EquipFence* fence = EquipFence::Instance();
     fence->SelectPage(Vek::PtrToInt<EquipFence::EquipType>(page.getBody()));
-    if (fence->mode != EquipFence::Mode::Own) return;
+    if (fence->mode != EquipFence::Mode::Own) return CharInfoProxy::Instance()->RefreshCharView_Equips();
     RefreshEquip(false);
     RefreshAvatar(false);
 }

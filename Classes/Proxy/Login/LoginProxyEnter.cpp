@@ -73,7 +73,7 @@ void LoginProxy::HandOverCharacter(const pb::ResponseEnterGame& response, int ch
     CharInfoProxy::Instance()->AfterEnterGameCharInfos(records, response.charbase(), records.chardata(), charId);
     ItemProxy::Instance()->AfterEnterGameItemInfos(records);
     SystemProxy::Instance()->AfterEnterGame(records);
-    SkillProxy::Instance()->AfterEnterGame(records.skills());
+    SkillProxy::Instance()->AfterEnterGame(records.skills(), records.skill_buffs());
     MainProxy::Instance()->AfterEnterGame(records.shortcut_keys());
     MissionProxy::Instance()->AfterEnterGame(records.missions());
 }

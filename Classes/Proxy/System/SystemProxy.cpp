@@ -15,6 +15,10 @@
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Login/SelectRolePanel.h"
 #include "UI/System/SystemPanel.h"
+#include "Proxy/Character/VipProxy.h"
+#include "Proxy/Character/CharacterText.h"
+#include "Store/Texts.h"
+#include "Vek/Format.h"
 
 namespace {
 
@@ -78,7 +82,10 @@ void SystemProxy::UI_System_Exit() {
     TrySaveSetting();
 }
 
-void SystemProxy::UI_System_Toggle_Open() {
+void SystemProxy::UI_System_Toggle_Open(const VekMVC::Notification& toggle) {
+    if (Vek::PtrToInt(toggle.getBody()) == SystemPanel::TOGGLE_DROPS_TO_BAG && VipProxy::GetVipLevel() < 1) {
+        MainProxy::ShowCommonString(UtilityHelper::format(TextById(CharacterText::NeedsVipLevel), 1));
+    }
     TrySaveSetting();
 }
 

@@ -39,7 +39,7 @@ private:
 
     void UI_ShortcutPanel_System();
     void UI_System_Exit();
-    void UI_System_Toggle_Open();
+    void UI_System_Toggle_Open(const VekMVC::Notification& toggle);
     void UI_System_SelectRole();
 
     pb::SettingData m_Settings;
