@@ -38,6 +38,8 @@ protected:
 
     /// Call it from `init`.
     void InitPages(int notification, Widget* pageBar) { m_Pages.Init(notification, pageBar); }
+    /// All of `init` for the usual window, whose "bg" has the tabs in "pagebk", an "exit" and a "dummyfence".
+    void InitWindow(int pageNotification, int exitNotification);
 
 private:
     TextButtonPage m_Pages;

@@ -1,0 +1,171 @@
+#include <utility>
+
+#include "Proxy/Auction/AuctionProxy.h"
+#include "Proxy/Auction/AuctionText.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Item/ItemSlots.h"
+#include "Store/Texts.h"
+#include "UI/Auction/AuctionItemFences.h"
+#include "UI/Auction/AuctionSellBoxPanels.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Dialog/NumberInputPanel.h"
+#include "UI/Item/BagFence.h"
+#include "UI/Item/DummyBagPanel.h"
+#include "UI/Item/ItemViewPanel.h"
+
+void AuctionProxy::Active_Auction_Item_Panel(const std::string& fromPanel) {
+    m_Items.Open(fromPanel);
+    m_Items.search.set_sort_quality(pb::AUC_SORT_DESC);
+    UIAdmin::SetVisible<AuctionItemPanel>(true)->SelectPage(AUCTION_PAGE_BUY);
+    ShowItemPage(AUCTION_PAGE_BUY);
+    RefreshBuyItems();
+
+    AuctionBuyItemFence* page = AuctionBuyItemFence::Instance();
+    page->SetMainType(TextById(AuctionText::AnyMainType));
+    page->SetSubType(TextById(AuctionText::AnySubType));
+    page->SetLevel("0");
+    page->SetNameInput("");
+}
+
+void AuctionProxy::ShowItemPage(int page) {
+    AuctionItemPanel* panel = UIAdmin::FetchPanel<AuctionItemPanel>();
+    m_ItemPage = page;
+    if (page == AUCTION_PAGE_BUY) {
+        panel->SetContentRoot(AuctionBuyItemFence::Instance());
+        Req_AuctionGetItemList();
+        RefreshBuyItemFenceInfos();
+    } else if (page == AUCTION_PAGE_SELL) {
+        panel->SetContentRoot(AuctionSellItemFence::Instance());
+        SendCmd(pb::RequestAuctionGetSelfItemList());
+        RefreshSellItemFenceInfo();
+    }
+}
+
+void AuctionProxy::UI_Auction_Item_Page(const VekMVC::Notification& note) {
+    ShowItemPage(Vek::PtrToInt(note.getBody()));
+}
+
+void AuctionProxy::UI_Auction_Item_Exit() {
+    UIAdmin::SetVisible<AuctionItemPanel>(false);
+    OpenFromPanel(std::exchange(m_Items.fromPanel, {}));
+}
+
+void AuctionProxy::UI_AuctionItem_ClickItem(const VekMVC::Notification& note) {
+    SendForOffer<pb::RequestAuctionGetItemDetail>(Vek::PtrToInt(note.getBody()));
+}
+
+void AuctionProxy::handleResponseAuctionGetItemDetail(const pb::ResponseAuctionGetItemDetail& detail) {
+    ItemViewPanel* view = ItemProxy::ShowItemView(detail.item());
+    if (!view) return;
+    void* auctionId = Vek::IntToPtr(detail.auction_id());
+    if (m_ItemPage == AUCTION_PAGE_BUY) {
+        view->SetFunction(Vek::MakeCallBack(this, &AuctionProxy::CB_BuyItem, auctionId), TextById(AuctionText::Buy));
+    } else {
+        view->SetFunction(Vek::MakeCallBack(this, &AuctionProxy::CB_CancelSellItem, auctionId),
+                          TextById(AuctionText::Withdraw));
+    }
+}
+
+bool AuctionProxy::CB_BuyItem(void* auctionId) {
+    m_BuyAuctionId = Vek::PtrToInt(auctionId);
+    SendForOffer<pb::RequestAuctionBuyItem>(m_BuyAuctionId);
+    UIAdmin::SetVisible<ItemViewPanel>(false);
+    return true;
+}
+
+void AuctionProxy::handleResponseAuctionBuyItem(const pb::ResponseAuctionBuyItem& response) {
+    if (response.result() != 0) return;
+    m_Items.onSale.Remove(m_BuyAuctionId);
+    RefreshBuyItems();
+    RefreshBuyItemFenceInfos();
+    MainProxy::ShowCommonString(TextById(AuctionText::Bought));
+}
+
+bool AuctionProxy::CB_CancelSellItem(void* auctionId) {
+    m_Items.backoutId = Vek::PtrToInt(auctionId);
+    SendForOffer<pb::RequestAuctionBackoutItem>(m_Items.backoutId);
+    UIAdmin::SetVisible<ItemViewPanel>(false);
+    return true;
+}
+
+void AuctionProxy::handleResponseAuctionBackoutItem(const pb::ResponseAuctionBackoutItem& response) {
+    if (response.result() != 0) return;
+    m_Items.own.Remove(m_Items.backoutId);
+    RefreshSelfItems();
+}
+
+void AuctionProxy::UI_AuctionSellItem_Sell() {
+    UIAdmin::SetVisible<DummyBagPanel>(true);
+    BagFence::Instance()->attachType = BagFence::AttachType::AuctionSale;
+    ItemProxy::Instance()->RefreshBag_ByBind(false);
+}
+
+void AuctionProxy::UI_DummyBag_Exit() {
+    UIAdmin::SetVisible<DummyBagPanel>(false);
+}
+
+void AuctionProxy::Active_Auction_Sell_Box_Panel(int pkg, int slot) {
+    const pb::ItemData* item = ItemProxy::Instance()->GetItem(pkg, slot);
+    const Store::ItemInfo* row = item ? ItemReader::Find(item->item_id()) : nullptr;
+    if (!row) return;
+
+    pb::ItemLoc* loc = m_SellItem.mutable_loc_num()->mutable_loc();
+    loc->set_pkg(pkg);
+    loc->set_slot(slot);
+    stItemWidgetInfo picture = GeneratorItemWidgetInfo(item, row);
+    picture.text1.clear();
+    picture.count = 1;
+
+    AuctionSellItemBoxPanel* box = UIAdmin::SetVisible<AuctionSellItemBoxPanel>(true);
+    box->SetItem(picture, row->name);
+    box->SetChargePrice(std::max(m_Param.sell_item_cost(), 0));
+    CB_SellItemCount(Vek::IntToPtr(1));
+    CB_SellItemTotalPrice(Vek::IntToPtr(0));
+}
+
+void AuctionProxy::UI_AuctionSellItemBox_Count() {
+    const pb::ItemLoc& loc = m_SellItem.loc_num().loc();
+    const pb::ItemData* item = ItemProxy::Instance()->GetItem(loc.pkg(), loc.slot());
+    if (!item) return;
+    UIAdmin::SetVisible<NumberInputPanel>(true)->Show(std::to_string(item->overlay()), item->overlay(),
+                                                      Vek::MakeCallBack(this, &AuctionProxy::CB_SellItemCount));
+}
+
+bool AuctionProxy::CB_SellItemCount(void* count) {
+    m_SellItem.mutable_loc_num()->set_num(Vek::PtrToInt(count));
+    UIAdmin::FetchPanel<AuctionSellItemBoxPanel>()->SetInputCount(std::to_string(m_SellItem.loc_num().num()));
+    return true;
+}
+
+void AuctionProxy::UI_AuctionSellItemBox_PriceTotal() {
+    UIAdmin::SetVisible<NumberInputPanel>(true)->Show(std::to_string(m_SellItem.require_money()), kMaxAmount,
+                                                      Vek::MakeCallBack(this, &AuctionProxy::CB_SellItemTotalPrice));
+}
+
+bool AuctionProxy::CB_SellItemTotalPrice(void* price) {
+    m_SellItem.set_require_money(Vek::PtrToInt(price));
+    UIAdmin::FetchPanel<AuctionSellItemBoxPanel>()->SetTotalPrice(m_SellItem.require_money());
+    return true;
+}
+
+void AuctionProxy::UI_AuctionSellItemBox_Sell() {
+    if (std::ssize(m_Items.own) >= m_Param.sell_item_max()) {
+        MainProxy::ShowCommonString(TextById(AuctionText::TooManyOffers));
+    } else if (m_SellItem.loc_num().num() > 0 && m_SellItem.require_money() > 0) {
+        SendCmd(m_SellItem);
+    } else {
+        MainProxy::ShowCommonString(TextById(AuctionText::AmountMissing));
+    }
+}
+
+void AuctionProxy::handleResponseAuctionSellItem(const pb::ResponseAuctionSellItem& response) {
+    if (response.result() != 0) return;
+    UIAdmin::SetVisible<AuctionSellItemBoxPanel>(false);
+    m_Items.own.push_back(response.info());
+    RefreshSelfItems();
+}
+
+void AuctionProxy::UI_AuctionSellItemBox_Exit() {
+    UIAdmin::SetVisible<AuctionSellItemBoxPanel>(false);
+}
