@@ -1,3 +1,4 @@
+#include "Server/Rules/AuctionRules.h"
 #include "Server/Rules/BagRules.h"
 #include "Server/Rules/CharacterRules.h"
 #include "Server/Rules/DropRules.h"
@@ -40,6 +41,7 @@ void AddFeatures(Game& game) {
     game.Add<ProfileRules>();
     game.Add<VipRules>();
     game.Add<ScriptRules>();
+    game.Add<AuctionRules>();
     game.Add<MissionRules>();
 }
 

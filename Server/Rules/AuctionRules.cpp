@@ -23,9 +23,9 @@ struct Stock {
 };
 
 constexpr Stock kResidentItems[] = {
-    {2002, 1, 1800},  {3002, 1, 1750},   {4002, 1, 1900}, {2004, 1, 24000}, {8003, 1, 9600},  {5003, 1, 7200},
-    {6003, 1, 6900},  {6013, 1, 7050},   {7002, 1, 950},  {12003, 1, 5400}, {13004, 1, 18500}, {21041, 1, 45000},
-    {59002, 2, 3200}, {62001, 5, 1500},  {27002, 20, 900}, {28002, 20, 900}, {30001, 10, 1200}, {33001, 15, 750}};
+    {2002, 1, 1800},  {3002, 1, 1750},  {4002, 1, 1900},  {2004, 1, 24000}, {8003, 1, 9600},   {5003, 1, 7200},
+    {6003, 1, 6900},  {6013, 1, 7050},  {7002, 1, 950},   {12003, 1, 5400}, {13004, 1, 18500}, {21041, 1, 45000},
+    {59002, 2, 3200}, {62001, 5, 1500}, {27002, 20, 900}, {28002, 20, 900}, {30001, 10, 1200}, {33001, 15, 750}};
 
 /// Money offered, and the gold asked for it.
 constexpr std::pair<int, int> kResidentMoney[] = {{5000, 5}, {12000, 11}, {25000, 26}, {60000, 50}, {150000, 140}};
@@ -50,7 +50,8 @@ Answer PageOf(const std::vector<Info>& offers, int wanted) {
 
 template <class Offer>
 bool HasTooMany(const std::map<int, Offer>& offers, const Character& seller) {
-    return std::ranges::count(offers, seller.id, [](const auto& entry) { return entry.second.sellerId; }) >= kMaxOwnOffers;
+    return std::ranges::count(offers, seller.id, [](const auto& entry) { return entry.second.sellerId; }) >=
+           kMaxOwnOffers;
 }
 
 bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
@@ -78,7 +79,8 @@ void AuctionRules::OnWorldReady() {
     const std::vector<Character*> residents = m_Game.Residents();
     const auto nextSeller = [&]() -> Character& { return *residents[m_LastId % residents.size()]; };
     for (const auto& [itemId, count, price] : kResidentItems) {
-        if (m_Items.Row(itemId)) m_ItemOffers[++m_LastId] = {NewTerms(nextSeller(), price), m_Items.Make(itemId, count)};
+        if (m_Items.Row(itemId))
+            m_ItemOffers[++m_LastId] = {NewTerms(nextSeller(), price), m_Items.Make(itemId, count)};
     }
     for (const auto& [money, gold] : kResidentMoney) m_MoneyOffers[++m_LastId] = {NewTerms(nextSeller(), gold), money};
 }
@@ -153,7 +155,8 @@ bool AuctionRules::Matches(const pb::ItemData& item, const pb::RequestAuctionGet
     return ContainsIgnoringCase(row.name, search.filter_item_name());
 }
 
-pb::ResponseAuctionGetItemList AuctionRules::OnListItems(Character& buyer, const pb::RequestAuctionGetItemList& search) {
+pb::ResponseAuctionGetItemList AuctionRules::OnListItems(Character& buyer,
+                                                         const pb::RequestAuctionGetItemList& search) {
     using Info = pb::AuctionItemInfo;
     std::vector<Info> found;
     for (const auto& [id, offer] : m_ItemOffers) {
@@ -166,7 +169,8 @@ pb::ResponseAuctionGetItemList AuctionRules::OnListItems(Character& buyer, const
     return PageOf<pb::ResponseAuctionGetItemList>(found, search.page());
 }
 
-pb::ResponseAuctionGetSelfItemList AuctionRules::OnListOwnItems(Character& seller, const pb::RequestAuctionGetSelfItemList&) {
+pb::ResponseAuctionGetSelfItemList AuctionRules::OnListOwnItems(Character& seller,
+                                                                const pb::RequestAuctionGetSelfItemList&) {
     pb::ResponseAuctionGetSelfItemList answer;
     for (const auto& [id, offer] : m_ItemOffers) {
         if (offer.sellerId == seller.id) *answer.add_auction_list() = Describe(id, offer);
@@ -174,7 +178,8 @@ pb::ResponseAuctionGetSelfItemList AuctionRules::OnListOwnItems(Character& selle
     return answer;
 }
 
-pb::ResponseAuctionGetItemDetail AuctionRules::OnItemDetail(Character& viewer, const pb::RequestAuctionGetItemDetail& request) {
+pb::ResponseAuctionGetItemDetail AuctionRules::OnItemDetail(Character& viewer,
+                                                            const pb::RequestAuctionGetItemDetail& request) {
     pb::ResponseAuctionGetItemDetail answer;
     const auto offer = m_ItemOffers.find(request.auction_id());
     if (offer == m_ItemOffers.end()) {
@@ -191,14 +196,15 @@ pb::ResponseAuctionGetItemDetail AuctionRules::OnItemDetail(Character& viewer, c
 pb::ResponseAuctionSellItem AuctionRules::OnSellItem(Character& seller, const pb::RequestAuctionSellItem& request) {
     using Answer = pb::ResponseAuctionSellItem;
     const pb::ItemLoc& loc = request.loc_num().loc();
-    const pb::ItemData* stack = loc.pkg() == pb::PACKAGE_BAG ? m_Items.Find(seller, loc) : nullptr;
+    const pb::ItemData* stack = loc.pkg() == kBag ? m_Items.Find(seller, loc) : nullptr;
     if (!stack || stack->bind() || !m_Items.Row(stack->item_id()) || request.require_money() < 1) {
         return Refuse<Answer>(seller, "That cannot be sold here.");
     }
     if (HasTooMany(m_ItemOffers, seller)) return Refuse<Answer>(seller, "You have too many offers.");
     if (m_Game.GetProperty(seller, pb::EMoney) < kListingFee) return Refuse<Answer>(seller, "You cannot pay the fee.");
     const auto item = m_Items.TakeAt(seller, loc, request.loc_num().num());
-    if (!item || !m_Game.Take(seller, pb::EMoney, kListingFee)) return Refuse<Answer>(seller, "You have not that many.");
+    if (!item || !m_Game.Take(seller, pb::EMoney, kListingFee))
+        return Refuse<Answer>(seller, "You have not that many.");
 
     const ItemOffer& offer = m_ItemOffers[++m_LastId] = {NewTerms(seller, request.require_money()), *item};
     Answer answer;
@@ -217,7 +223,8 @@ pb::ResponseAuctionBuyItem AuctionRules::OnBuyItem(Character& buyer, const pb::R
     return {};
 }
 
-pb::ResponseAuctionBackoutItem AuctionRules::OnWithdrawItem(Character& seller, const pb::RequestAuctionBackoutItem& request) {
+pb::ResponseAuctionBackoutItem AuctionRules::OnWithdrawItem(Character& seller,
+                                                            const pb::RequestAuctionBackoutItem& request) {
     using Answer = pb::ResponseAuctionBackoutItem;
     const auto offer = m_ItemOffers.find(request.auction_id());
     if (offer == m_ItemOffers.end() || offer->second.sellerId != seller.id) return Refuse<Answer>(seller, kGone);
@@ -236,7 +243,8 @@ pb::AuctionMoneyInfo AuctionRules::Describe(int id, const MoneyOffer& offer) {
     return info;
 }
 
-pb::ResponseAuctionGetMoneyList AuctionRules::OnListMoney(Character& buyer, const pb::RequestAuctionGetMoneyList& search) {
+pb::ResponseAuctionGetMoneyList AuctionRules::OnListMoney(Character& buyer,
+                                                          const pb::RequestAuctionGetMoneyList& search) {
     using Info = pb::AuctionMoneyInfo;
     std::vector<Info> found;
     for (const auto& [id, offer] : m_MoneyOffers) {
@@ -248,7 +256,8 @@ pb::ResponseAuctionGetMoneyList AuctionRules::OnListMoney(Character& buyer, cons
     return PageOf<pb::ResponseAuctionGetMoneyList>(found, search.page());
 }
 
-pb::ResponseAuctionGetSelfMoneyList AuctionRules::OnListOwnMoney(Character& seller, const pb::RequestAuctionGetSelfMoneyList&) {
+pb::ResponseAuctionGetSelfMoneyList AuctionRules::OnListOwnMoney(Character& seller,
+                                                                 const pb::RequestAuctionGetSelfMoneyList&) {
     pb::ResponseAuctionGetSelfMoneyList answer;
     for (const auto& [id, offer] : m_MoneyOffers) {
         if (offer.sellerId == seller.id) *answer.add_auction_list() = Describe(id, offer);
@@ -278,7 +287,8 @@ pb::ResponseAuctionBuyMoney AuctionRules::OnBuyMoney(Character& buyer, const pb:
     return {};
 }
 
-pb::ResponseAuctionBackoutMoney AuctionRules::OnWithdrawMoney(Character& seller, const pb::RequestAuctionBackoutMoney& request) {
+pb::ResponseAuctionBackoutMoney AuctionRules::OnWithdrawMoney(Character& seller,
+                                                              const pb::RequestAuctionBackoutMoney& request) {
     const auto offer = m_MoneyOffers.find(request.auction_id());
     if (offer == m_MoneyOffers.end() || offer->second.sellerId != seller.id) {
         return Refuse<pb::ResponseAuctionBackoutMoney>(seller, kGone);

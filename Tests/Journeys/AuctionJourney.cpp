@@ -31,8 +31,10 @@ protected:
         return names;
     }
 
-    void TapTooltipAction() { Tap("ItemView/bg/1"); }
-    int Potions(const Server::Character& owner) { return GetGame().Get<Server::ItemRules>().Count(owner, kHealingPotion); }
+    void TapTooltipAction() { Tap("ItemView/bk/fun1"); }
+    int Potions(const Server::Character& owner) {
+        return GetGame().Get<Server::ItemRules>().Count(owner, kHealingPotion);
+    }
 };
 
 TEST_F(AuctionJourney, ItemsAreSortedPagedFilteredAndBought) {
@@ -100,7 +102,7 @@ TEST_F(AuctionJourney, AnItemSoldByOnePlayerIsBoughtByAnother) {
     Tap("AuctionItem/bg/pagebk/page1");
     Tap(kItems + "sell");
     for (const int price : {2000, 700}) {
-        Tap("DummyBag/bg/fenceroot/3/slot");
+        Tap("DummyBag/bg/fenceroot/slot3");
         TapTooltipAction();
         Tap("AuctionSellItemBox/bk/send");
         EXPECT_TRUE(IsShown("AuctionSellItemBox")) << "an offer needs a price";

@@ -23,7 +23,7 @@ uint64_t Amount(int value) {
 std::optional<stAuctionOffer> Describe(const pb::AuctionItemInfo& offer) {
     const Store::ItemInfo* row = ItemReader::Find(offer.item_id());
     if (!row) return std::nullopt;
-    stItemWidgetInfo slot = GeneratorCommonItemWidgetInfo(*row);
+    stItemWidgetInfo slot = GeneratorCommonItemWidgetInfo(row);
     if (offer.item_star() != 0) {
         slot.text2 = format("+%d", offer.item_star());
         slot.text2Color = kStarColor;

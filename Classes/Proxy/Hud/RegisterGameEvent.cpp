@@ -1,3 +1,4 @@
+#include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
@@ -17,6 +18,7 @@ void MainProxy::RegisterGameEvent() {
     SystemProxy::Instance();
     SkillProxy::Instance();
     MissionProxy::Instance();
+    AuctionProxy::Instance();
     ScriptProxy::Instance();
     VipProxy::Instance();
     ChargeProxy::Instance();

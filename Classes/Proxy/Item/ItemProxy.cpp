@@ -60,6 +60,7 @@ void ItemProxy::RegisterUIEvent() {
     Observe(ShortcutPanel::UI_SHORTCUT_CLICK_BAG, &ItemProxy::UI_Quick_Bag);
     Observe(BagPanel::UI_EXIT_BAG, &ItemProxy::UI_Exit_Bag);
     Observe(BagPanel::UI_TRIM_ITEM, &ItemProxy::UI_TrimItems);
+    Observe(BagPanel::UI_SHOW_AUCTION, &ItemProxy::UI_Bag_ShowAuction);
     Observe(BagPanel::UI_SHOW_SAFE, &ItemProxy::UI_Bag_Safe);
     Observe(BagPanel::UI_SHOW_DECOMPOSE, &ItemProxy::UI_Bag_ShowDecompose);
     Observe(EquipFence::UI_EQUIP_CLICK_ITEM, &ItemProxy::UI_Equip_ClickItem);

@@ -130,6 +130,7 @@ private:
     // Windows
     void UI_Exit_Bag();
     void UI_Bag_Safe();
+    void UI_Bag_ShowAuction();
     void UI_Bag_ShowDecompose();
     void UI_Exit_Safe();
 
@@ -161,6 +162,7 @@ private:
     bool CB_DepositItemWithNumber(void* count);
     bool CB_ViewItem_Withdraw(void*);
     bool CB_WithdrawItemWithNumber(void* count);
+    bool CB_Auction_SellItem(void*);
     bool CB_ConfirmDecomposeItem(void*);
 
     // Requests

@@ -1,3 +1,4 @@
+#include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/CommonText.h"
 #include "Proxy/Confirm.h"
@@ -5,6 +6,7 @@
 #include "Proxy/Item/ItemKinds.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Store/Texts.h"
+#include "UI/Auction/AuctionItemFences.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Dialog/NumberInputPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
@@ -73,7 +75,13 @@ void ItemProxy::UI_Bag_ClickItem(const Notification& slot) {
 std::optional<std::vector<ItemProxy::ViewAction>> ItemProxy::ActionsBesideWindow() const {
     using Actions = std::vector<ViewAction>;
     if (UIAdmin::IsVisible<SafePanel>()) return Actions{{ItemText::Deposit, &ItemProxy::CB_ViewItem_Deposit}};
+    if (AuctionSellItemFence::Shown()) return Actions{{ItemText::SellAtAuction, &ItemProxy::CB_Auction_SellItem}};
     return std::nullopt;
+}
+
+bool ItemProxy::CB_Auction_SellItem(void*) {
+    AuctionProxy::Instance()->Active_Auction_Sell_Box_Panel(m_View.pkg(), m_View.slot());
+    return CloseView();
 }
 
 std::vector<ItemProxy::ViewAction> ItemProxy::ActionsInBag(const Store::ItemInfo& row) {

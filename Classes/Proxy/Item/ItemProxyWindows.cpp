@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/DecomposeProxy.h"
@@ -36,6 +37,10 @@ void ItemProxy::Active_BagPanel_ForChatShow() {
 void ItemProxy::UI_Exit_Bag() {
     UIAdmin::SetVisible<BagPanel>(false);
     m_ChatShowMode = false;
+}
+
+void ItemProxy::UI_Bag_ShowAuction() {
+    AuctionProxy::Instance()->Active_Auction_Item_Panel("bag");
 }
 
 void ItemProxy::UI_Bag_Safe() {

@@ -7,6 +7,7 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoScript.pb.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Script/CommonDlgPanel.h"
@@ -17,6 +18,8 @@ using WindowActions = std::map<std::string_view, void (*)()>;
 
 const WindowActions kOpeners = {
     {"safe", [] { ItemProxy::Instance()->Active_SafePanel(""); }},
+    {"itemauction", [] { AuctionProxy::Instance()->Active_Auction_Item_Panel(""); }},
+    {"moneyauction", [] { AuctionProxy::Instance()->Active_Auction_Money_Panel(""); }},
 
     {"randommission", [] { MissionProxy::Instance()->Active_RandomMissionPanel(); }},
 };
