@@ -2,6 +2,7 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Guide/KillMonsterMissionGuide.h"
+#include "Proxy/Guide/UseItemGuide.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "UI/Core/UIAdmin.h"
 
@@ -10,12 +11,19 @@ namespace {
 /// Above it, only a mission that is ready to be handed in is guided.
 constexpr int kLastTutorialLevel = 14;
 
+const std::set<int> kWeaponTypes = {2, 3, 4, 8};
+const std::set<int> kArmourTypes = {5, 6};
+const std::set<int> kBookTypes = {54, 55, 56};
+
 std::unique_ptr<FGuideTask> MakeGuide(GuideMission mission) {
     switch (mission) {
         case 1:
         case 3: return std::make_unique<KillMonsterMissionGuide>(mission, 1001);
         case 5: return std::make_unique<KillMonsterMissionGuide>(mission, 1002);
         case 7: return std::make_unique<KillMonsterMissionGuide>(mission, 1003);
+        case 2: return std::make_unique<UseItemGuide>(mission, kWeaponTypes);
+        case 4: return std::make_unique<UseItemGuide>(mission, kArmourTypes);
+        case 20: return std::make_unique<UseItemGuide>(mission, kBookTypes);
         default: return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "Proxy/Guide/GuideLogic.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
@@ -116,6 +117,7 @@ void ItemProxy::handleNotifyRefreshPackage(const pb::NotifyRefreshPackage& notic
         FindPackage(pkg)->ResetItems(notice.item_list());
         AfterPackagesChanged();
     }
+    GuideLogic::Instance()->Event_UpdatePackage();
 }
 
 void ItemProxy::AfterPackagesChanged() {

@@ -1,4 +1,5 @@
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Guide/GuideLogic.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Store/Texts.h"
@@ -114,6 +115,7 @@ void ItemProxy::AfterLevelUp() {
 void ItemProxy::UI_Bag_PageItems(const Notification& page) {
     SetPackagePage(PACKAGE_BAG, Vek::PtrToInt(page.getBody()));
     RefreshBag_AttachType();
+    GuideLogic::Instance()->Event_BagPageChange();
 }
 
 void ItemProxy::UI_Safe_PageItem(const Notification& page) {

@@ -1,6 +1,6 @@
-#include <utility>
-
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Mission/MissionText.h"
 #include "Store/ItemTables.h"
@@ -14,7 +14,7 @@ namespace {
 
 stItemWidgetInfo AwardSlot(const std::string& spec) {
     const auto [itemId, count] = ParseAwardItem(spec);
-    stItemWidgetInfo slot{.tag = itemId};
+    stItemWidgetInfo slot = GeneratorCommonItemWidgetInfo(ItemReader::Find(itemId));
     if (count > 0) slot.text1 = std::to_string(count);
     slot.visible = itemId != 0;
     return slot;
@@ -102,6 +102,10 @@ void MissionProxy::FillMissionView(MissionView& view, const Row& row, const pb::
 void MissionProxy::UI_Mission_Click_Mission(const VekMVC::Notification& note) {
     m_SelectedMission = Vek::PtrToInt(note.getBody());
     RefreshMissionContent();
+}
+
+void MissionProxy::UI_Mission_Click_Award_Item(const VekMVC::Notification& note) {
+    ItemProxy::ShowItemView(Vek::PtrToInt(note.getBody()));
 }
 
 void MissionProxy::UI_Mission_GiveUp() {

@@ -1,7 +1,7 @@
 #include "App/GameAdmin.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Guide/GuideLogic.h"
-#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Mission/MissionText.h"
 #include "Proxy/World/SceneProxy.h"
@@ -69,7 +69,7 @@ void MissionProxy::UI_Quick_Mission_Click_Mission(const VekMVC::Notification& no
         case GOAL_USE_ITEM:
         case GOAL_UPGRADE:
         case GOAL_GROOVE:
-        case GOAL_COMBINE_GEM: return OpenFromPanel("bag");
+        case GOAL_COMBINE_GEM: return ItemProxy::Instance()->UI_Quick_Bag();
         case GOAL_DAILIES:
             if (!GameAdmin::Instance()->IsMainCityMap()) return;
             SceneProxy::Instance()->ClearFightingUnit();

@@ -1,0 +1,99 @@
+#include "Proxy/Guide/BagItemGuide.h"
+
+#include "Engine/Widgets/Button.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/ItemProxy.h"
+#include "Store/ItemTables.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Hud/ShortcutPanel.h"
+#include "UI/Item/BagFence.h"
+#include "UI/Item/BagPanel.h"
+#include "UI/Item/ItemViewPanel.h"
+#include "UI/Mission/BriefMissionPanel.h"
+#include "UI/Mission/QuickMissionFence.h"
+
+void BagItemGuide::Event_GetMission() {
+    if (m_Step != Step::Created) return;
+    if (UIAdmin::IsVisible<BriefMissionPanel>()) return PointAtBriefButton();
+    PointAtHud();
+}
+
+void BagItemGuide::Event_CompleteMission() {
+    m_Step = Step::Complete;
+    if (!QuickMissionFence::Shown()) return;
+    CloseWindows();
+    PointAtMissionRow();
+}
+
+void BagItemGuide::Event_ShowShortCutMainBtn() {
+    if (m_Step == Step::OpenMenu) PointAtHud();
+}
+
+void BagItemGuide::Event_HideShortCutMainBtn() {
+    if (m_Step == Step::OpenBag) PointAtHud();
+}
+
+void BagItemGuide::Event_UpdatePackage() {
+    if (m_Step == Step::InBag) GuideClickEquipment();
+}
+
+void BagItemGuide::Event_OpenPanel(const std::string& name) {
+    if (name == BriefMissionPanel::ms_Name) {
+        if (m_Step == Step::Complete) {
+            m_Step = Step::HandIn;
+            if (!IsMissionComplete()) return;
+        }
+        PointAtBriefButton();
+    } else if (m_Step < Step::Complete) {
+        if (name == BagPanel::ms_Name) GuideClickEquipment();
+        if (name == ItemViewPanel::ms_Name) PointAtTooltip();
+    }
+}
+
+void BagItemGuide::Event_ClosePanel(const std::string& name) {
+    if (name == BriefMissionPanel::ms_Name) {
+        if (m_Step != Step::HandIn) return PointAtHud();
+        m_Step = Step::Complete;
+        PointAtMissionRow();
+    } else if (name == BagPanel::ms_Name && m_Step < Step::Complete) {
+        PointAtHud();
+    } else if (name == ItemViewPanel::ms_Name && m_Step <= Step::InBag) {
+        GuideClickEquipment();
+    }
+}
+
+void BagItemGuide::CloseWindows() {
+    UIAdmin::SetVisible<BagPanel>(false);
+}
+
+void BagItemGuide::PointAtHud() {
+    const ShortcutPanel* bar = UIAdmin::FetchPanel<ShortcutPanel>();
+    if (MainProxy::IsShowMainBtn()) {
+        m_Step = Step::OpenBag;
+        PointAbove(bar->GetShortMainBtn(ShortcutPanel::BTN_BAG));
+    } else {
+        m_Step = Step::OpenMenu;
+        PointBelow(bar->GetFunSwitch());
+    }
+}
+
+void BagItemGuide::GuideClickEquipment() {
+    const ItemProxy* items = ItemProxy::Instance();
+    const pb::ItemData* item = items->GetItem_ByFilter(PACKAGE_BAG, m_ItemTypes);
+    if (!item) return HideArrow();
+
+    const FItemContainer& bag = *items->GetPackage(PACKAGE_BAG);
+    const int page = item->slot() / bag.pageSize;
+    if (page == bag.page) {
+        PointAbove(BagFence::Instance()->GetBagSlot(item->slot() % bag.pageSize));
+    } else {
+        PointBelow(BagFence::Instance()->GetBagPageBtn(page));
+    }
+    m_Step = Step::InBag;
+}
+
+void BagItemGuide::PointAtTooltip() const {
+    const Store::ItemInfo* row = ItemProxy::Instance()->GetViewItemTable();
+    if (!row || !m_ItemTypes.contains(row->type)) return;
+    PointBelow(UIAdmin::FetchPanel<ItemViewPanel>()->GetFunction(TooltipButton(row->type)));
+}
