@@ -9,9 +9,13 @@
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/LifeRules.h"
 #include "Server/Rules/LoginRules.h"
+#include "Server/Rules/MailRules.h"
+#include "Server/Rules/MarriageRules.h"
 #include "Server/Rules/MissionRules.h"
 #include "Server/Rules/MonsterRules.h"
+#include "Server/Rules/RelationRules.h"
 #include "Server/Rules/ScriptRules.h"
+#include "Server/Rules/TeamRules.h"
 #include "Server/Rules/TravelRules.h"
 #include "Server/Rules/WorldRules.h"
 #include "Server/Rules/SkillRules.h"
@@ -40,6 +44,10 @@ void AddFeatures(Game& game) {
     game.Add<BuffRules>();
     game.Add<ProfileRules>();
     game.Add<VipRules>();
+    game.Add<RelationRules>();
+    game.Add<TeamRules>();
+    game.Add<MailRules>();
+    game.Add<MarriageRules>();
     game.Add<ScriptRules>();
     game.Add<AuctionRules>();
     game.Add<MissionRules>();

@@ -5,4 +5,6 @@ enum class CommonText {
     Ok = 36,
     Cancel = 37,
     NotOpenYet = 101,
+    Accept = 118,
+    Decline = 119,
 };

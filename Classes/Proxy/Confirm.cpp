@@ -9,3 +9,9 @@ void Confirm(StringArg question, Vek::CallBackPtr onOk, Vek::CallBackPtr onCance
     UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1("", question, std::move(onOk), TextById(CommonText::Ok),
                                                             std::move(onCancel), TextById(CommonText::Cancel), true);
 }
+
+void AskToAccept(StringArg question, Vek::CallBackPtr onAccept, Vek::CallBackPtr onDecline) {
+    UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1("", question, std::move(onAccept),
+                                                            TextById(CommonText::Accept), std::move(onDecline),
+                                                            TextById(CommonText::Decline), false);
+}

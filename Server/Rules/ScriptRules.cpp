@@ -6,6 +6,7 @@
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/EquipmentRules.h"
 #include "Server/Rules/NpcScripts.h"
+#include "Server/Rules/TeamRules.h"
 #include "Server/Rules/WorldRules.h"
 
 namespace Server {
@@ -70,6 +71,7 @@ void ScriptRules::End(Character& visitor, const NpcAnswer& answer) {
         m_Game.Get<DungeonRules>().Propose(visitor, {&visitor});
     } else if (answer.action == NpcAction::Repair) {
         m_Game.Get<EquipmentRules>().OfferRepair(visitor);
+        m_Game.Get<DungeonRules>().Propose(visitor, m_Game.Get<TeamRules>().MembersOf(visitor));
     } else if (answer.action == NpcAction::Heal && !IsDead(visitor)) {
         m_Game.SetProperty(visitor, pb::ECurrentHP, visitor.stats.maxHp);
         m_Game.SetProperty(visitor, pb::ECurrentMP, visitor.stats.maxMp);

@@ -6,10 +6,6 @@ enum class HudText {
     Talk = 78,
     View = 79,
     Select = 80,
-    AddFriend = 102,
-    InviteToTeam = 105,
-    PrivateChat = 108,
-    SendMail = 109,
     AskExit = 250,
     LevelledMapName = 347,  ///< The map's name and its level.
 };

@@ -57,6 +57,7 @@ void MainProxy::RegisterObservers() {
     Observe(ShortcutPanel::UI_SHORTCUT_CLICK_QUICKBTN, &MainProxy::UI_Main_QuickBtn);
     Observe(UnitAdmin::SCENE_SELECT_UNIT, &MainProxy::Scene_SelectUnit);
     Observe(UnitAdmin::SCENE_CLICK_SELECTED_UNIT, &MainProxy::Scene_ClickSelectedUnit);
+    Observe(MainPanel::UI_MAIN_CLICK_VIEWHEAD, &MainProxy::UI_Main_ClickViewPic);
     Observe(LeadController::LEAD_TOUCHTILEMAP, &MainProxy::Lead_TouchTileMap);
 }
 

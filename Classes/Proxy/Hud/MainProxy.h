@@ -119,6 +119,7 @@ private:
 
     void Scene_SelectUnit(const VekMVC::Notification& selection);
     void Scene_ClickSelectedUnit(const VekMVC::Notification& click);
+    void UI_Main_ClickViewPic();
     bool CB_Interaction_Select(void*);
     bool CB_Interaction_Attack(void*);
     bool CB_Interaction_Chat(void*);

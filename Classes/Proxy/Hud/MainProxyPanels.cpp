@@ -5,6 +5,7 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/RacePictures.h"
+#include "Proxy/Social/TeamProxy.h"
 #include "Scene/Unit/UnitKey.h"
 #include "Store/MapTables.h"
 #include "UI/Core/UIAdmin.h"
@@ -16,6 +17,7 @@
 #include "UI/Mission/QuickMissionFence.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
+#include "UI/Social/QuickTeamFence.h"
 
 namespace {
 
@@ -53,7 +55,8 @@ void MainProxy::RefreshQuickView(bool onlyIfOpen) const {
         side->SetContentRoot(QuickMissionFence::Instance());
         MissionProxy::Instance()->RefreshQuickMissionList();
     } else {
-        side->SetContentRoot(nullptr);
+        side->SetContentRoot(QuickTeamFence::Instance());
+        TeamProxy::Instance()->RefreshTeamQuickFence();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Proxy/Hud/HudText.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/RacePictures.h"
+#include "Proxy/Social/SocialProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
@@ -131,6 +132,12 @@ void MainProxy::Scene_ClickSelectedUnit(const VekMVC::Notification& click) {
     } else {
         CB_Interaction_Attack(nullptr);
     }
+}
+
+void MainProxy::UI_Main_ClickViewPic() {
+    const UnitKEY key = KeyOf(UnitAdmin::Instance()->GetSelectUnit());
+    if (key.type != UNIT_TYPE_CHAR) return;
+    SocialProxy::Instance()->ShowMapCharacterMenu(key.id, UIAdmin::FetchPanel<MainPanel>()->GetViewHeadPosition());
 }
 
 bool MainProxy::CB_Interaction_Select(void*) {

@@ -2,9 +2,13 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Mail/MailProxy.h"
+#include "Proxy/Marriage/MarriageProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Script/ScriptProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
+#include "Proxy/Social/SocialProxy.h"
+#include "Proxy/Social/TeamProxy.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/Character/VipProxy.h"
@@ -16,9 +20,13 @@ void MainProxy::RegisterGameEvent() {
     ItemProxy::Instance();
     CharInfoProxy::Instance();
     SystemProxy::Instance();
+    SocialProxy::Instance();
     SkillProxy::Instance();
+    MailProxy::Instance();
+    TeamProxy::Instance();
     MissionProxy::Instance();
     AuctionProxy::Instance();
+    MarriageProxy::Instance();
     ScriptProxy::Instance();
     VipProxy::Instance();
     ChargeProxy::Instance();

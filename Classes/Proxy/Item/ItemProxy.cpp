@@ -8,6 +8,8 @@
 #include "UI/Item/EquipFence.h"
 #include "UI/Item/ItemViewPanel.h"
 #include "UI/Item/SafePanel.h"
+#include "UI/Mail/MailListFence.h"
+#include "UI/Mail/MailWriteFence.h"
 
 ItemProxy::ItemProxy() : Proxy("ItemProxy") {
     m_Bag.pageSize = BagFence::kCellCount;
@@ -75,6 +77,8 @@ void ItemProxy::RegisterUIEvent() {
     Observe(SafePanel::UI_SAFE_PAGE_ITEM, &ItemProxy::UI_Safe_PageItem);
     Observe(SafePanel::UI_SAFE_TRIM_ITEM, &ItemProxy::UI_Safe_Trim);
     Observe(DecomposePanel::UI_DECOMPOSE_CLICK_ITEM, &ItemProxy::UI_Decompose_ClickItem);
+    Observe(MailWriteFence::UI_MAIL_WRITE_ITEM, &ItemProxy::UI_Mail_Write_Item);
+    Observe(MailListFence::UI_MAIL_LIST_ITEM, &ItemProxy::UI_Mail_List_Item);
 }
 
 void ItemProxy::onLogout() {

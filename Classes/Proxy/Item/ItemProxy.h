@@ -165,6 +165,14 @@ private:
     bool CB_Auction_SellItem(void*);
     bool CB_ConfirmDecomposeItem(void*);
 
+    // Mail
+    void UI_Mail_Write_Item();
+    void UI_Mail_List_Item(const Notification& index);
+    bool CB_ViewItem_MailSendItem(void*);
+    bool CB_MailSendItemWithNumber(void* count);
+    bool CB_ViewItem_MailTakeBack(void*);
+    bool CB_ViewItem_MailTakeOut(void*);
+
     // Requests
     void handleResponseEquipItem(const pb::ResponseEquipItem& response);
     void UI_TrimItems();

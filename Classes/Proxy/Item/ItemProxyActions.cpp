@@ -14,6 +14,7 @@
 #include "UI/Item/EquipFence.h"
 #include "UI/Item/ItemViewPanel.h"
 #include "UI/Item/SafePanel.h"
+#include "UI/Mail/MailWriteFence.h"
 #include "Vek/Format.h"
 
 namespace {
@@ -74,6 +75,7 @@ void ItemProxy::UI_Bag_ClickItem(const Notification& slot) {
 
 std::optional<std::vector<ItemProxy::ViewAction>> ItemProxy::ActionsBesideWindow() const {
     using Actions = std::vector<ViewAction>;
+    if (MailWriteFence::Shown()) return Actions{{ItemText::AttachToMail, &ItemProxy::CB_ViewItem_MailSendItem}};
     if (UIAdmin::IsVisible<SafePanel>()) return Actions{{ItemText::Deposit, &ItemProxy::CB_ViewItem_Deposit}};
     if (AuctionSellItemFence::Shown()) return Actions{{ItemText::SellAtAuction, &ItemProxy::CB_Auction_SellItem}};
     return std::nullopt;

@@ -8,8 +8,10 @@
 #include "ProtoCommon/ProtoScript.pb.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Auction/AuctionProxy.h"
+#include "Proxy/Marriage/MarriageProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "UI/Core/UIAdmin.h"
+#include "UI/Marriage/MarriageDescPanel.h"
 #include "UI/Script/CommonDlgPanel.h"
 
 namespace {
@@ -20,6 +22,9 @@ const WindowActions kOpeners = {
     {"safe", [] { ItemProxy::Instance()->Active_SafePanel(""); }},
     {"itemauction", [] { AuctionProxy::Instance()->Active_Auction_Item_Panel(""); }},
     {"moneyauction", [] { AuctionProxy::Instance()->Active_Auction_Money_Panel(""); }},
+    {"marry", [] { MarriageProxy::Instance()->Active_Marriage_Apply_Panel(); }},
+    {"unmarry", [] { MarriageProxy::Instance()->Active_Un_Marriage_Panel(); }},
+    {"marrydesc", [] { UIAdmin::SetVisible<MarriageDescPanel>(true); }},
 
     {"randommission", [] { MissionProxy::Instance()->Active_RandomMissionPanel(); }},
 };

@@ -2,6 +2,7 @@
 
 #include "App/GameAdmin.h"
 #include "Proxy/CommonText.h"
+#include "Proxy/Confirm.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/World/SceneRecords.h"
 #include "Proxy/World/WorldText.h"
@@ -26,7 +27,8 @@ void ShowJumpPoint(const pb::JumpPoint& point) {
     const MapData* map = MapData::Instance();
     const Point position = map->FromServerPosition(point.map_x(), point.map_y());
     const bool safe = target->pkMode == Store::MapInfo::kNoPk;
-    const std::string label = UtilityHelper::format("%s(%s)", target->name, safe ? TextOrEmpty(WorldText::SafeMap) : "PK");
+    const std::string label =
+        UtilityHelper::format("%s(%s)", target->name, safe ? TextOrEmpty(WorldText::SafeMap) : "PK");
     SceneObjAdmin::Instance()->CreateEffectObjEx({map->TileCoordToIndex(map->GetTileAt(position)), SCENEOBJ_JUMP_POINT},
                                                  EFFECT_JUMP_POINT, position, label,
                                                  safe ? Engine::kWhite : kPkMapColor, kJumpLabelHeight);
@@ -70,10 +72,9 @@ void SceneProxy::Req_GoHome() {
 void SceneProxy::handleNotifyDuplicateVote(const pb::NotifyDuplicateVote& notice) {
     const Store::MapInfo* dungeon = MapReader::Find(notice.map_id());
     if (!dungeon) return;
-    UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1(
-        "", UtilityHelper::format(TextById(WorldText::DungeonVote), notice.charname(), dungeon->name),
-        Vek::MakeCallBack(this, &SceneProxy::CB_DuplicateVote, Vek::IntToPtr(1)), TextById(WorldText::Agree),
-        Vek::MakeCallBack(this, &SceneProxy::CB_DuplicateVote), TextById(WorldText::Refuse), /*exitEnabled=*/false);
+    AskToAccept(UtilityHelper::format(TextById(WorldText::DungeonVote), notice.charname(), dungeon->name),
+                Vek::MakeCallBack(this, &SceneProxy::CB_DuplicateVote, Vek::IntToPtr(1)),
+                Vek::MakeCallBack(this, &SceneProxy::CB_DuplicateVote));
 }
 
 bool SceneProxy::CB_DuplicateVote(void* agree) {

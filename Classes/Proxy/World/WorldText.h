@@ -2,8 +2,6 @@
 
 /// Rows of the texts table.
 enum class WorldText {
-    Agree = 118,
-    Refuse = 119,
     ShopKeeper = 184,
     ConfirmGoHome = 204,
     DungeonVote = 206,
