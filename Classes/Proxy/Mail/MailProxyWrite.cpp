@@ -1,3 +1,4 @@
+#include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
@@ -10,6 +11,7 @@
 void MailProxy::PrepareWritingPage() {
     SetSendItem(kNoPackage, 0, 0);
     ItemProxy::Instance()->RefreshBag();
+    CharInfoProxy::Instance()->RefreshBagMoney();
 }
 
 void MailProxy::SetSendItem(int pkg, int slot, int count) {
