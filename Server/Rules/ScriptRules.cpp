@@ -68,10 +68,9 @@ void ScriptRules::End(Character& visitor, const NpcAnswer& answer) {
         open.set_gui_name(answer.detail);
         m_Game.Send(visitor, pb::MSG_GENERAL, pb::OP_GENERAL_OPEN_GUI, open);
     } else if (answer.action == NpcAction::EnterDungeon) {
-        m_Game.Get<DungeonRules>().Propose(visitor, {&visitor});
+        m_Game.Get<DungeonRules>().Propose(visitor, m_Game.Get<TeamRules>().MembersOf(visitor));
     } else if (answer.action == NpcAction::Repair) {
         m_Game.Get<EquipmentRules>().OfferRepair(visitor);
-        m_Game.Get<DungeonRules>().Propose(visitor, m_Game.Get<TeamRules>().MembersOf(visitor));
     } else if (answer.action == NpcAction::Heal && !IsDead(visitor)) {
         m_Game.SetProperty(visitor, pb::ECurrentHP, visitor.stats.maxHp);
         m_Game.SetProperty(visitor, pb::ECurrentMP, visitor.stats.maxMp);

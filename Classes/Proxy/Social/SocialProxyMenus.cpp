@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Social/SocialProxy.h"
 #include "Proxy/Social/SocialText.h"
 #include "Proxy/Social/TeamProxy.h"
@@ -103,7 +104,8 @@ const std::string* SocialProxy::MenuTarget(void* userData, std::initializer_list
     }
 }
 
-bool SocialProxy::CB_Menu_View(void*) {
+bool SocialProxy::CB_Menu_View(void* userData) {
+    if (const std::string* name = MenuTarget(userData)) CharInfoProxy::Instance()->Active_ViewCharacter(*name);
     return true;
 }
 
