@@ -16,7 +16,7 @@ void BagPanel::init() {
         m_Properties[i] = bg->Child<Text>(UtilityHelper::format("property/v%d", i));
     }
     m_BagHost.Init(bg->Child("dumpbag"));
-    m_EquipHost.Init(bg->Child("dummyequip"));
+    m_EquipHost.Init(bg->Child("worn/dummyequip"));
 }
 
 void BagPanel::SetPropertyInfos(const std::vector<std::string>& texts) {

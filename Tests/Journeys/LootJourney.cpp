@@ -1,0 +1,86 @@
+#include "Proxy/Item/ItemProxy.h"
+#include "Scene/Map/MapData.h"
+#include "Scene/Object/SceneObjAdmin.h"
+#include "Scene/Unit/LeadController.h"
+#include "Tests/Journeys/ItemSteps.h"
+#include "UI/Hud/ShortcutPanel.h"
+#include "UI/Item/ItemViewPanel.h"
+
+namespace {
+
+using namespace Server::Item;
+
+class LootJourney : public ItemSteps {
+protected:
+    static Point LeadTile() { return MapData::Instance()->GetTileAt(LeadController::Instance()->GetLeadPos()); }
+    static bool ShowsLoot(Point tile) {
+        return SceneObjAdmin::Instance()->FetchSceneObj({MapData::Instance()->TileCoordToIndex(tile), SCENEOBJ_LOOT});
+    }
+    template <class Message>
+    static void PlaceAt(Message& message, Point tile) {
+        message.set_map_x(static_cast<int>(tile.x));
+        message.set_map_y(static_cast<int>(tile.y));
+    }
+
+    /// Both notices of drops are alike on the wire.
+    void PushDrop(int op, Point tile, int itemId) {
+        pb::NotifyCreateDropItem notice;
+        PlaceAt(*notice.add_item_list(), tile);
+        notice.mutable_item_list(0)->set_item_id(itemId);
+        Push(pb::MSG_ITEM, op, notice);
+    }
+    void PushRemoval(Point tile) {
+        pb::NotifyRemoveItemFromMap notice;
+        PlaceAt(notice, tile);
+        Push(pb::MSG_ITEM, pb::OP_REMOVE_ITEM_FROM_MAP, notice);
+    }
+};
+
+TEST_F(LootJourney, LootLiesWhereAndWhileTheServerSays) {
+    EnterWorld();
+    const Point first = LeadTile() + Point{2, 0};
+    const Point second = LeadTile() + Point{3, 1};
+    const Point third = LeadTile() + Point{-2, 1};
+
+    PushDrop(pb::OP_CREATE_DROP_ITEM, first, kSword + 4);
+    PushDrop(pb::OP_CREATE_DROP_ITEM, first, kRoses);
+    EXPECT_TRUE(ShowsLoot(first));
+    EXPECT_EQ(ItemProxy::Instance()->GetDropItem(first.x, first.y)->item_id(), kSword + 4);
+
+    PushDrop(pb::OP_CREATE_DROP_ITEM, second, 999);
+    PushDrop(pb::OP_MONSTER_DROP_ITEM, second, kRuby + 1);
+    PushDrop(pb::OP_MONSTER_DROP_ITEM, third, kRuby);
+    PushRemoval(third);
+    EXPECT_FALSE(ShowsLoot(second));
+    Wait(1);
+    EXPECT_TRUE(ShowsLoot(second));
+    EXPECT_FALSE(ShowsLoot(third)) << "it was taken before it appeared";
+    Shot("loot");
+
+    PushRemoval(first);
+    EXPECT_FALSE(ShowsLoot(first));
+    GoTo(kMeadow);
+    EXPECT_EQ(ItemProxy::Instance()->GetDropItem(second.x, second.y), nullptr);
+}
+
+// Neither has a button, so their notifications stand in for the taps.
+TEST_F(LootJourney, WhatIsThrownAwayCanBePickedUpAgain) {
+    PackBag({{kRoses, 5}});
+    EnterWorld();
+    Notify(ShortcutPanel::UI_SHORTCUT_CLICK_PICKUP);
+    OpenMenu(kBagMenu);
+    EXPECT_THAT(Sent<pb::RequestPickupItem>(), IsEmpty());
+
+    Tap(BagCell(0));
+    Notify(ItemViewPanel::UI_CLICKITEM_DISCARD);
+    Accept();
+    EnterNumber(3);
+    EXPECT_EQ(CountInBag(kRoses), 2);
+    EXPECT_TRUE(ShowsLoot(LeadTile()));
+
+    Notify(ShortcutPanel::UI_SHORTCUT_CLICK_PICKUP);
+    WaitUntil([&] { return !ShowsLoot(LeadTile()); });
+    EXPECT_EQ(TextOf(BagCell(0) + "/count"), "5");
+}
+
+}  // namespace
