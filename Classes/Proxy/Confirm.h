@@ -3,6 +3,9 @@
 #include "EngineTypes.h"
 #include "Vek/CallBack.h"
 
+/// "OK" and "Cancel" without a close button.
+void InsistOnAnswer(StringArg question, Vek::CallBackPtr onOk);
+
 /// The usual question in the message box: no title, "OK" and "Cancel", and a close button.
 void Confirm(StringArg question, Vek::CallBackPtr onOk, Vek::CallBackPtr onCancel = nullptr);
 

@@ -63,12 +63,12 @@ void DungeonRules::CallOff(Character& character) {
 
 void DungeonRules::OnExit(Character& character, const pb::RequestDuplicateExit&) {
     const Instance* instance = m_World.InstanceOf(character);
-    if (instance && instance->IsPrivate()) m_World.SendBack(character);
+    if (instance && instance->IsDungeon()) m_World.SendBack(character);
 }
 
 void DungeonRules::OnMapLoaded(Character& character) {
     const Instance* instance = m_World.InstanceOf(character);
-    if (instance && instance->IsPrivate()) {
+    if (instance && instance->IsDungeon()) {
         pb::NotifyOpenGUI show;
         show.set_gui_name(kExitButton);
         m_Game.Send(character, pb::MSG_GENERAL, pb::OP_GENERAL_OPEN_GUI, show);

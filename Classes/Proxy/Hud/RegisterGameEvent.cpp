@@ -10,6 +10,7 @@
 #include "Proxy/Social/SocialProxy.h"
 #include "Proxy/Social/TeamProxy.h"
 #include "Proxy/System/SystemProxy.h"
+#include "Proxy/World/DungeonProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/Character/VipProxy.h"
 #include "Proxy/Character/ChargeProxy.h"
@@ -27,6 +28,7 @@ void MainProxy::RegisterGameEvent() {
     MissionProxy::Instance();
     AuctionProxy::Instance();
     MarriageProxy::Instance();
+    DungeonProxy::Instance();
     ScriptProxy::Instance();
     VipProxy::Instance();
     ChargeProxy::Instance();

@@ -10,6 +10,7 @@
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Marriage/MarriageProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
+#include "Proxy/World/DungeonProxy.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Marriage/MarriageDescPanel.h"
 #include "UI/Script/CommonDlgPanel.h"
@@ -27,9 +28,12 @@ const WindowActions kOpeners = {
     {"marrydesc", [] { UIAdmin::SetVisible<MarriageDescPanel>(true); }},
 
     {"randommission", [] { MissionProxy::Instance()->Active_RandomMissionPanel(); }},
+    {"dupop", [] { DungeonProxy::Instance()->SetGungeonVisible(true); }},
 };
 
-const WindowActions kClosers = {};
+const WindowActions kClosers = {
+    {"dupop", [] { DungeonProxy::Instance()->SetGungeonVisible(false); }},
+};
 
 void RunAction(const WindowActions& actions, std::string_view window) {
     if (const auto action = actions.find(window); action != actions.end()) action->second();

@@ -14,6 +14,7 @@
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/RevivePanel.h"
+#include "UI/Hud/ShortcutPanel.h"
 #include "Vek/UtilityHelper.h"
 
 namespace {
@@ -106,6 +107,7 @@ void SceneProxy::ReviveLead(const pb::MapCharInfo& record) {
 }
 
 void SceneProxy::Active_RevivePanel() {
+    UIAdmin::FetchPanel<ShortcutPanel>()->SetTop(false);
     UIAdmin::SetVisible<RevivePanel>(true)->SetStoneCount(
         UtilityHelper::format(TextById(WorldText::ReviveItemCount), CountReviveItems()));
 }

@@ -80,6 +80,7 @@ void SceneProxy::ShowAttack(const Attack& attack, UnitType attackerType, UnitTyp
         TakeHit(target, hit);
         units->DoFightTargetResult(target, attacker, skill, hit.damage(), HpPercent(hit.curhp(), hit.maxhp()),
                                    hit.misss(), hit.critical());
+        if (IsSelected(target)) MainProxy::RefreshHeadView(target, /*withBuffs=*/false);
     }
 }
 

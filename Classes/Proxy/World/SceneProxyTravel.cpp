@@ -1,7 +1,6 @@
 // The ways to another map: jump points, the trip home, the dungeon and routes that the server plans.
 
 #include "App/GameAdmin.h"
-#include "Proxy/CommonText.h"
 #include "Proxy/Confirm.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/World/SceneRecords.h"
@@ -52,10 +51,7 @@ void SceneProxy::Req_GetGoHomeMoney() {
 }
 
 void SceneProxy::handleResponseGetGoHomeMoney(const pb::ResponseGetGoHomeMoney& response) {
-    UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1(
-        "", UtilityHelper::format(TextById(WorldText::ConfirmGoHome), response.money()),
-        Vek::MakeCallBack(this, &SceneProxy::CB_GoHome), TextById(CommonText::Ok), nullptr,
-        TextById(CommonText::Cancel), /*exitEnabled=*/false);
+    InsistOnAnswer(UtilityHelper::format(TextById(WorldText::ConfirmGoHome), response.money()), Vek::MakeCallBack(this, &SceneProxy::CB_GoHome));
 }
 
 bool SceneProxy::CB_GoHome(void*) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/World/SceneRecords.h"
 #include "Proxy/World/WorldText.h"
@@ -176,6 +177,7 @@ void SceneProxy::handleNotifySceneUpdateCharProperty(const pb::NotifySceneUpdate
     record->set_curhp(notice.curhp());
     record->set_maxhp(notice.maxhp());
     if (notice.maxhp() != 0) unit->SetHeadHpPercent(HpPercent(notice.curhp(), notice.maxhp()));
+    if (IsSelected(key)) MainProxy::RefreshHeadView(key, /*withBuffs=*/false);
     if (!notice.looks().empty()) unit->ChangeEquipment(GetCharAvatars(record->race(), notice.looks()));
 }
 

@@ -1,0 +1,199 @@
+#include "ProtoCommon/ProtoFight.pb.h"
+#include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/World/SceneProxy.h"
+#include "Scene/Object/SceneObjAdmin.h"
+#include "Scene/Unit/HangUpController.h"
+#include "Scene/Unit/IUnit.h"
+#include "Scene/Unit/LeadController.h"
+#include "Server/Residents.h"
+#include "Server/Rules/DungeonRules.h"
+#include "Server/Rules/ItemIds.h"
+#include "Server/Rules/ItemRules.h"
+#include "Server/Rules/WorldRules.h"
+#include "Tests/Journeys/WorldSteps.h"
+#include "Tests/Support/Peer.h"
+
+namespace {
+
+constexpr int kSlime = 1001, kDrake = 1007;
+
+class FightJourney : public WorldJourney {
+protected:
+    static SceneProxy& Scene() { return *SceneProxy::Instance(); }
+    static bool HasGrave(int id, SceneObjType type) { return SceneObjAdmin::Instance()->FetchSceneObj({id, type}); }
+    int Stones() { return GetGame().Get<Server::ItemRules>().Count(Hero(), Server::Item::kReviveStone); }
+
+    void Die() {
+        GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);
+        Summon(kDrake);
+        WaitUntil([] { return IsShown("Revive"); });
+        ClearMonsters();
+    }
+};
+
+TEST_F(FightJourney, AMonsterIsPickedAndFoughtByHand) {
+    EnterWorld();
+    GoTo(kMeadow);
+    ClearMonsters();
+    Tap(kAutoPlaySwitch);
+    const Server::Monster& slime = Summon(kSlime, {220, 0});
+    Wait(0.5f);
+    EXPECT_THAT(Sent<pb::MsgCharAttackMonster>(), IsEmpty());
+
+    TapUnit(KeyOf(slime));
+    Tap(kInteractionButton);
+    WaitUntil([&] { return slime.hp < slime.stats.maxHp / 2; });
+    EXPECT_EQ(Scene().GetFightingUnit(), KeyOf(slime));
+    EXPECT_EQ(Scene().GetMapMonster(slime.id)->curhp(), slime.hp);
+    Wait(0.45f);
+    Shot("world_melee");
+
+    WaitUntil([&] { return HasGrave(slime.id, SCENEOBJ_MONSTER_GRAVE); });
+    EXPECT_FALSE(IsOnMap(KeyOf(slime)));
+    EXPECT_FALSE(Scene().HasFightingUnit());
+    Wait(0.5f);
+    Shot("world_grave");
+    WaitUntil([&] { return IsOnMap(KeyOf(slime)); });
+    EXPECT_FALSE(HasGrave(slime.id, SCENEOBJ_MONSTER_GRAVE));
+    EXPECT_EQ(Lead().GetBehaveType(), BEHAVE_IDLE);
+}
+
+TEST_F(FightJourney, AForeignerIsSafeOnTheMeadowButNotInTheMarshEvenAfterARejoin) {
+    Server::Character& rook = GetServer().AddCharacter("rook", {.name = "Rook", .race = 2, .country = 2});
+    StartOn(kMeadow, rook);
+    StartOn(kMeadow, Hero({.name = "Wren", .level = 30}));
+    Peer peer(GetServer());
+    peer.EnterWorld(rook);
+    EnterWorld();
+    ClearMonsters();
+    const SkillMainKey slash = Lead().GetDefaultSkillId();
+    EXPECT_FALSE(Scene().Req_CharAttackUnits({{7, UNIT_TYPE_MONSTER}, KeyOf(rook)}, slash));
+    EXPECT_THAT(Toasts(), Contains("Players cannot fight each other here."));
+
+    GoTo(kMarsh);
+    ClearMonsters();
+    Summon(kSlime, {400, 0}).hp = 1;
+    GetServer().DropConnections();
+    WaitUntil([] { return IsShown("Hint"); });
+    GetServer().ForgetRequests();
+    Accept();
+    WaitUntil([&] { return !Sent<pb::MsgCharAttackMonster>().empty(); });  // Auto-play has resumed.
+    ClearMonsters();
+
+    StartOn(kMarsh, rook);
+    Peer again(GetServer());
+    again.EnterWorld(rook);
+    Tap(kAutoPlaySwitch);
+    Select(KeyOf(rook));
+    ASSERT_TRUE(LeadController::Instance()->PrepareFightUnit(slash));
+    WaitUntil([&] { return HasGrave(rook.id, SCENEOBJ_GRAVE); });
+    EXPECT_FALSE(IsOnMap(KeyOf(rook)));
+    EXPECT_EQ(CharInfoProxy::Instance()->tempProperty.pkCount, 1);
+}
+
+TEST_F(FightJourney, TheDungeonIsEnteredByAVoteAndLeftByItsButton) {
+    Hero({.name = "Wren", .race = 5, .level = 30});
+    EnterWorld();
+    EXPECT_FALSE(IsShown(kDungeonButton));
+    const auto propose = [&] {
+        GetGame().Get<Server::DungeonRules>().Propose(*GetGame().FindCharacter(Server::Resident::kAldric), {&Hero()});
+        Settle();
+    };
+    propose();
+    EXPECT_EQ(TextOf("Hint/com_dlg_1/text"), "Aldric asks you to enter Cinder Hollow. Will you come?");
+    Decline();
+    EXPECT_FALSE(Sent<pb::RequestDuplicateVoteResult>().at(0).agree());
+    propose();
+    Accept();
+    WaitForMap(Server::kDungeonMap);
+
+    WaitUntil([&] { return Here().kills == 1; });
+    WaitUntil([&] { return Hero().Data().hp() < Hero().stats.maxHp; });
+    Wait(0.4f);
+    Shot("world_dungeon");
+    Tap(kDungeonButton);
+    Decline();
+    EXPECT_THAT(Sent<pb::RequestDuplicateExit>(), IsEmpty());
+    Tap(kDungeonButton);
+    Accept();
+    WaitForMap(kCity);
+    EXPECT_FALSE(IsShown(kDungeonButton));
+}
+
+TEST_F(FightJourney, AutoPlayHuntsUntilTheNextLevel) {
+    StartOn(kMeadow, Hero({.name = "Wren", .race = 3}));
+    EnterWorld();
+    WaitUntil([&] { return Sent<pb::MsgCharAttackMonster>().size() == 2; });
+    for (int i = 0; i < 6; ++i) { Wait(0.13f); Shot("dbg_fight" + std::to_string(i)); }
+
+    WaitUntil([] { return CharInfoProxy::Instance()->charBase.level() == 2; }, 30);
+    Wait(0.3f);
+    Shot("world_level_up");
+    WaitUntil([&] { return Hero().Level() == 3; }, 60);
+    EXPECT_EQ(CharInfoProxy::Instance()->charData.hp(), Hero().Data().hp());
+}
+
+TEST_F(FightJourney, TheFallenChooseWhereToRise) {
+    EnterWorld();
+    GoTo(kMeadow);
+    Die();
+    EXPECT_TRUE(HasGrave(Hero().id, SCENEOBJ_GRAVE));
+    EXPECT_TRUE(Scene().IsLeadDead());
+    EXPECT_EQ(TextOf("Revive/root/hasstone"), "Revive Stones in your bag: 2");
+    Shot("revive_panel");
+
+    Tap("Revive/root/local");
+    EXPECT_EQ(Stones(), 1);
+    EXPECT_TRUE(Lead().GetHost()->IsVisible());
+    EXPECT_FALSE(HasGrave(Hero().id, SCENEOBJ_GRAVE));
+    EXPECT_EQ(CharInfoProxy::Instance()->charData.hp(), Hero().stats.maxHp);
+    EXPECT_EQ(Lead().GetBehaveType(), BEHAVE_HANG_UP);
+
+    // Without a stone, and without a choice.
+    ASSERT_TRUE(GetGame().Get<Server::ItemRules>().Take(Hero(), Server::Item::kReviveStone));
+    GoTo(kMarsh);
+    Die();
+    Tap("Revive/root/local");
+    EXPECT_THAT(Toasts(), Contains(HasSubstr("Revive Stone")));
+    Wait(4.5f);
+    EXPECT_TRUE(IsShown("Revive"));
+    WaitForMap(kMeadow);
+
+    Die();
+    Tap("Revive/root/home");
+    WaitForMap(kCity);
+    EXPECT_THAT(Sent<pb::RequestCharRevive>(), SizeIs(3));
+    EXPECT_FALSE(Scene().IsLeadDead());
+}
+
+TEST_F(FightJourney, Gallery) {
+    StartOn(kMeadow);
+    EnterWorld();
+    ClearMonsters();
+    HangUpController::Instance()->SetHangUp(false);
+    StandAt({1350, 1400});
+    const Point c = PositionOf(KeyOf(Hero()));
+    pb::NotifyCreateChar all;
+    for (int race = 0; race < 6; ++race) for (int f = 0; f < 4; ++f) {
+        auto& i = *all.add_char_list();
+        i.set_id(500 + race * 4 + f); i.set_race(race); i.set_name("Name"); i.set_country(f); i.set_direction(-1);
+        i.set_curhp(10 - f); i.set_maxhp(10);
+        i.set_x(c.x - 420 + (race % 2 * 4 + f) * 120); i.set_y(c.y - 130 + race / 2 * 190);
+    }
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_CHAR, all);
+    Wait(1);
+    for (int n = 0; n < 24; ++n) Unit({500 + n, UNIT_TYPE_CHAR}).SetAnimationDirection(AnimtionDirection(n % 4));
+    Wait(0.3f);
+    Shot("dbg_idle");
+    for (int n = 0; n < 24; ++n) Unit({500 + n, UNIT_TYPE_CHAR}).ResetAnimation(AnimType(n < 8 ? 4 : n < 16 ? 7 : 5), true);
+    Wait(0.25f);
+    Shot("dbg_attack");
+    pb::NotifyRemoveChar gone;
+    for (int n = 0; n < 24; ++n) gone.add_id_list(500 + n);
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_CHAR, gone);
+    for (int n = 0; n < 9; ++n) Summon(1001 + n, {-360 + n % 5 * 180, n < 5 ? -110 : 200}).aggressive = false;
+    Wait(0.2f);
+    Shot("dbg_monsters");
+}
+
+}  // namespace

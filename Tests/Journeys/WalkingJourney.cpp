@@ -1,0 +1,167 @@
+#include "Proxy/World/SceneProxy.h"
+#include "Scene/Unit/IUnit.h"
+#include "Scene/Unit/UnitAdmin.h"
+#include "Server/Rules/ItemIds.h"
+#include "Server/Rules/WorldRules.h"
+#include "Tests/Journeys/WorldSteps.h"
+#include "Tests/Support/Peer.h"
+
+namespace {
+
+constexpr int kElder = 1;
+
+MATCHER_P2(IsNear, point, distance, "") {
+    *result_listener << "is at " << arg.x << ", " << arg.y;
+    return arg.DistanceTo(point) <= distance;
+}
+
+template <class Message>
+Message At(Point position, int id = 0) {
+    Message message;
+    message.set_id(id);
+    message.set_x(static_cast<int>(position.x));
+    message.set_y(static_cast<int>(position.y));
+    return message;
+}
+
+class WalkingJourney : public WorldJourney {
+protected:
+    static SceneProxy& Scene() { return *SceneProxy::Instance(); }
+
+    /// Two open places near the start, one on each side of an obstacle.
+    std::pair<Point, Point> FindDetour() {
+        const Server::MapLayout& map = Here().map;
+        const Server::Tile start = map.TileAt(map.Start());
+        for (int row = start.row; row > 0; --row) {
+            for (int col = start.col - 8; col < start.col + 8; ++col) {
+                const Point from = map.CenterOf({col, row}), to = map.CenterOf({col + 3, row});
+                if (map.IsWalkable({col, row}) && map.Route(from, to).size() > 1) return {from, to};
+            }
+        }
+        throw std::logic_error("the map has no obstacle");
+    }
+};
+
+TEST_F(WalkingJourney, ATouchWalksAroundAnObstacleAndAJumpPointLeadsOutOfTheCity) {
+    EnterWorld();
+    Wait(0.5f);
+    Shot("world_city");
+    EXPECT_EQ(Unit(Npc(2)).GetInfo().name, "Merchant Basim(Shop)");
+
+    const Server::MapLayout& city = Here().map;
+    const auto [from, to] = FindDetour();
+    StandAt(from);
+    TapGround(to);
+    WaitUntil([&] {
+        EXPECT_TRUE(city.IsWalkable(city.TileAt(Server::PositionOf(Hero()))));
+        return Lead().GetActionTask() == FTask::ms_InvalidKey;
+    });
+    EXPECT_THAT(PositionOf(KeyOf(Hero())), IsNear(to, 1));
+    EXPECT_THAT(Server::PositionOf(Hero()), IsNear(to, 2));
+    EXPECT_THAT(Sent<pb::MsgCharMove>(), SizeIs(testing::Gt(3))) << "the goal, and each tile on the way";
+
+    const Point gate = city.Jumps().at(0).position;
+    StandAt(gate - Point{192, 0});
+    Wait(0.2f);
+    Shot("world_jump_point");
+    GetServer().Hold(pb::MSG_CHARDATA, pb::OP_START_GAME);
+    TapGround(gate);
+    WaitUntil([&] { return !IsOnMap(Npc(kElder)); });
+    EXPECT_THAT(Scene().GetJumpPoints(), IsEmpty()) << "those of the city";
+
+    Wait(0.1f);
+    GetServer().Release(pb::MSG_CHARDATA, pb::OP_START_GAME);
+    WaitForMap(kMeadow);
+    EXPECT_THAT(Scene().GetJumpPoints(), SizeIs(2));
+    EXPECT_THAT(PositionOf(KeyOf(Hero())), IsNear(Here().map.Start(), 128));
+}
+
+TEST_F(WalkingJourney, TwoPlayersSeeEachOtherComeMoveChangeAndGo) {
+    EnterWorld();
+    Server::Character& rook = GetServer().AddCharacter("rook", {.name = "Rook", .race = 4, .country = 2});
+    Peer peer(GetServer());
+    peer.EnterWorld(rook);
+    const UnitKEY key = KeyOf(rook);
+    const Point start = PositionOf(key);
+    EXPECT_EQ(Unit(key).GetInfo().nameColor, (Rgb3{255, 32, 32}));
+
+    auto click = At<pb::MsgCharMove>(start + Point{150, 60});
+    click.set_move_type(pb::MOVE_TYPE_CLICK);
+    click.set_broadcast(true);
+    peer.Send(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_MOVE, click);
+    Wait(1);
+    EXPECT_THAT(PositionOf(key), IsNear(start + Point{150, 60}, 1));
+
+    auto steer = At<pb::MsgCharMove>(PositionOf(key));
+    steer.set_direction(180);
+    steer.set_broadcast(true);
+    peer.Send(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_MOVE, steer);
+    Wait(0.25f);
+    EXPECT_THAT(PositionOf(key), IsNear(start + Point{75, 60}, 12));
+
+    // A stop that is near enough is taken on the spot; a farther one is walked to.
+    const Point stopped = PositionOf(key);
+    peer.Send(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_STOP_MOVE, At<pb::MsgCharStopMove>(stopped + Point{0, 30}));
+    Wait(0.5f);
+    EXPECT_THAT(PositionOf(key), IsNear(stopped, 6));
+    EXPECT_EQ(Unit(key).GetBehaveType(), BEHAVE_IDLE);
+    peer.Send(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_STOP_MOVE, At<pb::MsgCharStopMove>(stopped + Point{0, 40}));
+    Wait(0.5f);
+    EXPECT_THAT(PositionOf(key), IsNear(stopped + Point{0, 40}, 2));
+
+    rook.records.add_avatar_items()->set_item_id(Server::Item::kFestivalRobe);
+    GetGame().GiveExp(rook, 60);
+    Settle();
+    EXPECT_EQ(Unit(key).GetInfo().name, "Rook(lv.2)");
+    EXPECT_EQ(Unit(key).GetEquipments().at(AVATAR_BODY).look, 41);
+
+    WalkTo(start + Point{-100, 40});
+    const auto seen = peer.Last<pb::MsgCharStopMove>(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_STOP_MOVE);
+    EXPECT_EQ(seen.id(), Hero().id);
+    EXPECT_THAT(Point(seen.x(), seen.y()), IsNear(start + Point{-100, 40}, 2));
+
+    peer.Disconnect();
+    WaitUntil([&] { return !IsOnMap(key); });
+}
+
+TEST_F(WalkingJourney, NpcsMoveAndLeaveButTheLeadIgnoresNewsOfItself) {
+    EnterWorld();
+    const Point goal = PositionOf(Npc(kElder)) + Point{0, 64};
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_NPC_MOVE, At<pb::NotifyNpcMove>(goal, kElder));
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_CHAR_STOP_MOVE, At<pb::MsgCharStopMove>(goal, Hero().id));
+    Wait(0.5f);
+    EXPECT_THAT(PositionOf(Npc(kElder)), IsNear(goal, 1));
+    EXPECT_THAT(PositionOf(KeyOf(Hero())), IsNear(Here().map.Start(), 1));
+
+    pb::NotifyRemoveNpc npcs;
+    npcs.add_id_list(kElder);
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_NPC, npcs);
+    pb::NotifyRemoveChar characters;
+    characters.add_id_list(Hero().id);
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_CHAR, characters);
+    EXPECT_FALSE(IsOnMap(Npc(kElder)));
+    EXPECT_TRUE(IsOnMap(KeyOf(Hero())));
+}
+
+TEST_F(WalkingJourney, ARouteCrossesTwoMapsAndTheWayHomeCostsItsFare) {
+    constexpr int kMonsterTarget = 2, kDuskBat = 1004;
+    Hero({.name = "Wren", .level = 30});
+    EnterWorld();
+    StandAt(Here().map.Jumps().at(0).position - Point{256, 0});
+    Scene().Req_CrossMapPath(kMonsterTarget, kDuskBat);
+    WaitForMap(kMeadow);
+    WaitForMap(kMarsh);
+    WaitUntil([] { return UnitAdmin::Instance()->GetSelectUnit(); });
+    EXPECT_EQ(UnitAdmin::Instance()->GetSelectUnit()->GetInfo().modelId, kDuskBat);
+    ClearMonsters();
+
+    Scene().Req_GetGoHomeMoney();
+    WaitUntil([] { return IsShown("Hint"); });
+    EXPECT_THAT(TextOf("Hint/com_dlg_1/text"), HasSubstr("300"));
+    const auto money = Hero().base.money();
+    Accept();
+    WaitForMap(kCity);
+    EXPECT_EQ(Hero().base.money(), money - 300);
+}
+
+}  // namespace
