@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/WorldRules.h"
 
@@ -16,6 +17,11 @@ constexpr int kMoneyPerExp = 2;
 constexpr int kAnyMonster = 0;
 constexpr int kBoss = 1007;
 
+constexpr int kSlimeJelly = 35001;
+constexpr int kSpottedCap = 35002;
+constexpr int kBoarTusk = 35003;
+constexpr int kBatWing = 35004;
+
 struct Loot {
     int monsterKind;
     int itemId;
@@ -23,19 +29,19 @@ struct Loot {
 };
 
 constexpr Loot kLoot[] = {
-    {1001, 35001, 60},         // slime jelly
-    {1008, 35001, 60},         //
-    {1002, 35002, 60},         // spotted cap
-    {1003, 35003, 60},         // boar tusk
-    {1004, 35004, 60},         // bat wing
-    {1009, 35004, 60},         //
-    {1006, 33001, 50},         // guild ore
-    {1005, 33002, 30},         // guild crystal
-    {kBoss, 70002, 100},       // lantern chest
-    {kAnyMonster, 27001, 15},  // healing potion
-    {kAnyMonster, 28001, 12},  // mana potion
-    {kAnyMonster, 30001, 6},   // forge stone
-    {kAnyMonster, 59001, 3},   // ruby
+    {1001, kSlimeJelly, 60},
+    {1008, kSlimeJelly, 60},
+    {1002, kSpottedCap, 60},
+    {1003, kBoarTusk, 60},
+    {1004, kBatWing, 60},
+    {1009, kBatWing, 60},
+    {1006, Item::kGuildOre, 50},
+    {1005, Item::kGuildCrystal, 30},
+    {kBoss, Item::kLanternChest, 100},
+    {kAnyMonster, Item::kHealingPotion, 15},
+    {kAnyMonster, Item::kManaPotion, 12},
+    {kAnyMonster, Item::kForgeStone, 6},
+    {kAnyMonster, Item::kRuby, 3},
 };
 constexpr int kEquipmentPercent = 10;
 /// Equipment drops for this many levels below the monster's.
@@ -45,9 +51,9 @@ auto LiesOn(Tile tile) {
     return [tile](const Drop& drop) { return Tile{drop.info.map_x(), drop.info.map_y()} == tile; };
 }
 
-/// The nearest tile on which nothing lies yet: a client names a drop by its tile.
+/// A client names a drop by its tile, so each needs its own. The order keeps the first labels apart.
 std::optional<Tile> FreeTileNear(const Instance& instance, Tile center) {
-    constexpr Tile kAround[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {0, 0}};
+    constexpr Tile kAround[] = {{0, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {0, 0}};
     for (const Tile step : kAround) {
         const Tile tile{center.col + step.col, center.row + step.row};
         if (instance.map.IsWalkable(tile) && std::none_of(instance.drops.begin(), instance.drops.end(), LiesOn(tile))) {

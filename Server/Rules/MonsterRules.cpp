@@ -25,6 +25,9 @@ constexpr float kRespawnTime = 6;
 // In pixels.
 constexpr float kNoticeDistance = 180;
 constexpr float kLeash = 640;
+constexpr float kElbowRoom = 120;
+
+constexpr int kTriesForRoom = 8;
 
 float StrengthOf(const Challenge& challenge) {
     return (1 + 0.35f * (challenge.level - 1)) * (1 + 2 * challenge.difficulty);
@@ -99,14 +102,24 @@ Monster* MonsterRules::Add(Instance& instance, int kind, Engine::Rect lair) {
 void MonsterRules::Spawn(const Instance& instance, Monster& monster) {
     monster.state = Monster::State::Alive;
     monster.hp = monster.stats.maxHp;
-    monster.position = SpotIn(instance.map, monster.lair);
+    monster.position = SpotFor(instance, monster);
     monster.wait = m_Game.Random(1, kLongestRest);
 }
 
-Point MonsterRules::SpotIn(const MapLayout& map, Engine::Rect lair) {
-    const Point spot = lair.origin + Point{m_Game.Random(0, static_cast<int>(lair.size.width)),
-                                           m_Game.Random(0, static_cast<int>(lair.size.height))};
-    return map.IsWalkable(map.TileAt(spot)) ? spot : map.CenterOf(map.WalkableNear(map.TileAt(spot)));
+Point MonsterRules::SpotFor(const Instance& instance, const Monster& monster) {
+    Point spot;
+    const auto crowds = [&](const Monster& other) {
+        const Point place = other.route.empty() ? other.position : other.route.front();
+        return &other != &monster && other.IsAlive() && place.DistanceTo(spot) < kElbowRoom;
+    };
+    for (int tries = 0; tries < kTriesForRoom; ++tries) {
+        spot = monster.lair.origin + Point{m_Game.Random(0, static_cast<int>(monster.lair.size.width)),
+                                           m_Game.Random(0, static_cast<int>(monster.lair.size.height))};
+        const Tile tile = instance.map.TileAt(spot);
+        if (!instance.map.IsWalkable(tile)) spot = instance.map.CenterOf(instance.map.WalkableNear(tile));
+        if (std::none_of(instance.monsters.begin(), instance.monsters.end(), crowds)) break;
+    }
+    return spot;
 }
 
 void MonsterRules::AfterStruck(Instance& instance, Monster& monster, Character& attacker) {
@@ -179,7 +192,7 @@ void MonsterRules::Step(Instance& instance, Monster& monster, float seconds) {
     if (monster.foe) return Fight(instance, monster);
 
     monster.wait = m_Game.Random(kShortestRest, kLongestRest);
-    WalkTo(instance, monster, SpotIn(instance.map, monster.lair));
+    WalkTo(instance, monster, SpotFor(instance, monster));
 }
 
 void MonsterRules::ChooseFoe(Instance& instance, Monster& monster) {
@@ -222,7 +235,7 @@ void MonsterRules::GiveUp(Instance& instance, Monster& monster) {
     healed.set_curhp(monster.hp);
     healed.set_maxhp(monster.stats.maxHp);
     m_World.SendTo(instance, pb::MSG_GAMEDATA, pb::OP_SCENE_UPDATE_MONSTER_PROPERTY, healed);
-    WalkTo(instance, monster, SpotIn(instance.map, monster.lair));
+    WalkTo(instance, monster, SpotFor(instance, monster));
 }
 
 bool MonsterRules::WalkTo(const Instance& instance, Monster& monster, Point goal) {

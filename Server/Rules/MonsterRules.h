@@ -23,7 +23,8 @@ private:
 
     Monster* Add(Instance& instance, int kind, Engine::Rect lair);
     void Spawn(const Instance& instance, Monster& monster);
-    Point SpotIn(const MapLayout& map, Engine::Rect lair);
+    /// A place in its lair, away from the others if that is easily found.
+    Point SpotFor(const Instance& instance, const Monster& monster);
     void Fall(Instance& instance, Monster& monster, Character& killer);
 
     void Step(Instance& instance, Monster& monster, float seconds);

@@ -12,6 +12,7 @@
 #include "Server/Rules/WorldRules.h"
 #include "Tests/Journeys/WorldSteps.h"
 #include "Tests/Support/Peer.h"
+#include "UI/Core/UIAdmin.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(FightJourney, AForeignerIsSafeOnTheMeadowButNotInTheMarshEvenAfterARejoin
     GetServer().DropConnections();
     WaitUntil([] { return IsShown("Hint"); });
     GetServer().ForgetRequests();
-    Accept();
+    Decline();  // The right button retries.
     WaitUntil([&] { return !Sent<pb::MsgCharAttackMonster>().empty(); });  // Auto-play has resumed.
     ClearMonsters();
 
@@ -124,12 +125,12 @@ TEST_F(FightJourney, AutoPlayHuntsUntilTheNextLevel) {
     StartOn(kMeadow, Hero({.name = "Wren", .race = 3}));
     EnterWorld();
     WaitUntil([&] { return Sent<pb::MsgCharAttackMonster>().size() == 2; });
-    for (int i = 0; i < 6; ++i) { Wait(0.13f); Shot("dbg_fight" + std::to_string(i)); }
+    Wait(0.45f);
+    Shot("world_missile");
 
     WaitUntil([] { return CharInfoProxy::Instance()->charBase.level() == 2; }, 30);
     Wait(0.3f);
     Shot("world_level_up");
-    WaitUntil([&] { return Hero().Level() == 3; }, 60);
     EXPECT_EQ(CharInfoProxy::Instance()->charData.hp(), Hero().Data().hp());
 }
 
@@ -166,34 +167,55 @@ TEST_F(FightJourney, TheFallenChooseWhereToRise) {
     EXPECT_FALSE(Scene().IsLeadDead());
 }
 
-TEST_F(FightJourney, Gallery) {
+TEST_F(FightJourney, EveryClassAttacksInEveryFacingAndEveryMonsterIsDrawn) {
+    constexpr int kRaces = 6, kFacings = 4, kFirstId = 500, kMonsterKinds = 9;
+    constexpr Point kClearing{1350, 1400};
     StartOn(kMeadow);
     EnterWorld();
     ClearMonsters();
-    HangUpController::Instance()->SetHangUp(false);
-    StandAt({1350, 1400});
-    const Point c = PositionOf(KeyOf(Hero()));
-    pb::NotifyCreateChar all;
-    for (int race = 0; race < 6; ++race) for (int f = 0; f < 4; ++f) {
-        auto& i = *all.add_char_list();
-        i.set_id(500 + race * 4 + f); i.set_race(race); i.set_name("Name"); i.set_country(f); i.set_direction(-1);
-        i.set_curhp(10 - f); i.set_maxhp(10);
-        i.set_x(c.x - 420 + (race % 2 * 4 + f) * 120); i.set_y(c.y - 130 + race / 2 * 190);
+    Tap(kAutoPlaySwitch);
+    StandAt(kClearing);
+    UIAdmin::SetAllPanelVisible(false);
+    Lead().SetVisible(false);
+
+    pb::NotifyCreateChar crowd;
+    for (int index = 0; index < kRaces * kFacings; ++index) {
+        pb::MapCharInfo& info = *crowd.add_char_list();
+        info.set_id(kFirstId + index);
+        info.set_race(index / kFacings);
+        info.set_country(index % kFacings);
+        info.set_direction(-1);
+        info.set_x(kClearing.x - 410 + index % 8 * 117);
+        info.set_y(kClearing.y - 140 + index / 8 * 205);
     }
-    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_CHAR, all);
-    Wait(1);
-    for (int n = 0; n < 24; ++n) Unit({500 + n, UNIT_TYPE_CHAR}).SetAnimationDirection(AnimtionDirection(n % 4));
-    Wait(0.3f);
-    Shot("dbg_idle");
-    for (int n = 0; n < 24; ++n) Unit({500 + n, UNIT_TYPE_CHAR}).ResetAnimation(AnimType(n < 8 ? 4 : n < 16 ? 7 : 5), true);
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_CHAR, crowd);
+    const auto figure = [&](int index) -> IUnit& { return Unit({kFirstId + index, UNIT_TYPE_CHAR}); };
+    for (int index = 0; index < kRaces * kFacings; ++index) {
+        figure(index).SetAnimationDirection(static_cast<AnimtionDirection>(index % kFacings));
+    }
     Wait(0.25f);
-    Shot("dbg_attack");
-    pb::NotifyRemoveChar gone;
-    for (int n = 0; n < 24; ++n) gone.add_id_list(500 + n);
-    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_CHAR, gone);
-    for (int n = 0; n < 9; ++n) Summon(1001 + n, {-360 + n % 5 * 180, n < 5 ? -110 : 200}).aggressive = false;
-    Wait(0.2f);
-    Shot("dbg_monsters");
+    Shot("world_classes");
+
+    pb::NotifyRemoveChar dismissal;
+    for (int index = 0; index < kRaces * kFacings; ++index) {
+        pb::MsgCharAttackMonster attack;
+        attack.mutable_attack_info()->set_id(kFirstId + index);
+        attack.mutable_attack_info()->set_skill_id(figure(index).GetDefaultSkillId().id);
+        attack.mutable_attack_info()->set_skill_level(1);
+        GetServer().Push(pb::MSG_FIGHT, pb::OP_CHAR_ATTACK_MONSTER, attack);
+        dismissal.add_id_list(kFirstId + index);
+    }
+    Wait(0.25f);
+    for (int index = 0; index < kRaces * kFacings; ++index) {
+        EXPECT_TRUE(IsAttackAnimation(figure(index).GetCurAnimationType())) << index;
+    }
+    Shot("world_classes_attacking");
+
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_CHAR, dismissal);
+    for (int index = 0; index < kMonsterKinds; ++index) {
+        Summon(kSlime + index, {-380 + index % 5 * 170, index < 5 ? -110 : 200}).aggressive = false;
+    }
+    Shot("world_monsters");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Proxy/World/SceneProxy.h"
+#include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Server/Rules/ItemIds.h"
@@ -147,6 +148,7 @@ TEST_F(WalkingJourney, ARouteCrossesTwoMapsAndTheWayHomeCostsItsFare) {
     constexpr int kMonsterTarget = 2, kDuskBat = 1004;
     Hero({.name = "Wren", .level = 30});
     EnterWorld();
+    HangUpController::Instance()->SetHangUp(false);  // It would take over on the first field.
     StandAt(Here().map.Jumps().at(0).position - Point{256, 0});
     Scene().Req_CrossMapPath(kMonsterTarget, kDuskBat);
     WaitForMap(kMeadow);
