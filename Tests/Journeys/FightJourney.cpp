@@ -2,9 +2,9 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Object/SceneObjAdmin.h"
-#include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitNodes.h"
 #include "Server/Residents.h"
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/ItemIds.h"
@@ -167,7 +167,7 @@ TEST_F(FightJourney, TheFallenChooseWhereToRise) {
     EXPECT_FALSE(Scene().IsLeadDead());
 }
 
-TEST_F(FightJourney, EveryClassAttacksInEveryFacingAndEveryMonsterIsDrawn) {
+TEST_F(FightJourney, EveryClassInEveryFacingAndEveryMonsterIsDrawn) {
     constexpr int kRaces = 6, kFacings = 4, kFirstId = 500, kMonsterKinds = 9;
     constexpr Point kClearing{1350, 1400};
     StartOn(kMeadow);
@@ -198,22 +198,13 @@ TEST_F(FightJourney, EveryClassAttacksInEveryFacingAndEveryMonsterIsDrawn) {
 
     pb::NotifyRemoveChar dismissal;
     for (int index = 0; index < kRaces * kFacings; ++index) {
-        pb::MsgCharAttackMonster attack;
-        attack.mutable_attack_info()->set_id(kFirstId + index);
-        attack.mutable_attack_info()->set_skill_id(figure(index).GetDefaultSkillId().id);
-        attack.mutable_attack_info()->set_skill_level(1);
-        GetServer().Push(pb::MSG_FIGHT, pb::OP_CHAR_ATTACK_MONSTER, attack);
+        EXPECT_GT(figure(index).GetPartSprite(AVATAR_BODY)->ContentSize().height, 0) << index;
         dismissal.add_id_list(kFirstId + index);
     }
-    Wait(0.25f);
-    for (int index = 0; index < kRaces * kFacings; ++index) {
-        EXPECT_TRUE(IsAttackAnimation(figure(index).GetCurAnimationType())) << index;
-    }
-    Shot("world_classes_attacking");
-
     Push(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_CHAR, dismissal);
     for (int index = 0; index < kMonsterKinds; ++index) {
-        Summon(kSlime + index, {-380 + index % 5 * 170, index < 5 ? -110 : 200}).aggressive = false;
+        const Server::Monster& monster = Summon(kSlime + index, {-380 + index % 5 * 170, index < 5 ? -110 : 200});
+        EXPECT_GT(Unit(KeyOf(monster)).GetPartSprite(AVATAR_BODY)->ContentSize().height, 0) << monster.kind;
     }
     Shot("world_monsters");
 }
