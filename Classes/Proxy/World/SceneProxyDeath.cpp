@@ -2,6 +2,7 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/World/SceneRecords.h"
@@ -25,11 +26,7 @@ constexpr float kGraveScale = 0.8f;
 
 int CountReviveItems() {
     const int itemId = MainProxy::Instance()->GetGameConfig().revive_item();
-    int count = 0;
-    for (const pb::ItemData& item : CharInfoProxy::Instance()->charBinaryData.bag_items()) {
-        if (item.item_id() == itemId) count += item.overlay();
-    }
-    return count;
+    return ItemProxy::Instance()->GetItemCount_ByItemId(PACKAGE_BAG, itemId);
 }
 
 }  // namespace
