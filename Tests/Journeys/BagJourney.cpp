@@ -57,6 +57,7 @@ TEST_F(BagJourney, ANewPlayerDressesDrinksAndSorts) {
     EXPECT_FALSE(Find("Bag/bg/worn/fenceroot/page1").IsBright()) << "the page turns to where the piece went";
     EXPECT_EQ(BodyLook(Lead()), 41);
     EXPECT_EQ(BodyLook(*UnitAdmin::Instance()->GetViewUnit()), 41);
+    Wait(0.5f);
     Shot("equip_fence");
     Choose(WornSlot(kBodySlot), "Take off");
     EXPECT_EQ(BodyLook(Lead()), ownLook);
@@ -110,6 +111,7 @@ TEST_F(BagJourney, TooltipsDescribeCompareAndRefuse) {
     CloseTooltip();
     for (const int cell : {16, 0, 4, 5, 6, 7}) Choose(BagCell(cell), "Equip");
     Tap("Bag/bg/trim");
+    Wait(0.5f);
     Shot("bag_panel");
 
     // Sorted: the two spare swords, best first, and then the staff.
@@ -177,7 +179,7 @@ TEST_F(BagJourney, LockedSlotsCostCardsAndThenGold) {
 
     Tap(BagCell(3));
     Accept();
-    EXPECT_THAT(Toasts(), Contains("You have too few cards and too little gold."));
+    EXPECT_THAT(Toasts(), Contains("You have too few cards and too few diamonds."));
     EXPECT_THAT(Sent<pb::RequestBuyPackageSize>(), IsEmpty());
 
     RefuseNext<pb::ResponseBuyPackageSize>(pb::MSG_ITEM, pb::OP_BUY_PACKAGE_SIZE, 1);
@@ -187,12 +189,13 @@ TEST_F(BagJourney, LockedSlotsCostCardsAndThenGold) {
 
     Tap(BagCell(2));
     EXPECT_EQ(TextOf("Hint/com_dlg_1/text"),
-              "Unlock 3 more slot(s) for 3 card(s)? You have 2, so the rest will cost 1 gold.");
+              "Unlock 3 more slot(s) for 3 card(s)? You have 2, so the rest will cost 1 diamond(s).");
     Accept();
     EXPECT_FALSE(IsFilled(BagCell(2)));
     EXPECT_TRUE(IsFilled(BagCell(3)));
     EXPECT_EQ(CountInBag(kBagCard), 0);
     EXPECT_EQ(TextOf("Bag/bg/fenceroot/cashbk/cash/value"), "0");
+    Wait(3);
     Shot("bag_fence");
 }
 
@@ -208,7 +211,7 @@ TEST_F(BagJourney, WornPiecesAreRepairedAndRenewedWhereTheyLie) {
 
     EXPECT_EQ(TextOf(WornSlot(kBodySlot) + "/text1"), "Expired");
     Choose(WornSlot(kBodySlot), "Renew");
-    EXPECT_EQ(TextOf("Hint/com_dlg_1/text"), "Pay 35 gold to renew it for 7 days?");
+    EXPECT_EQ(TextOf("Hint/com_dlg_1/text"), "Pay 35 diamonds to renew it for 7 days?");
     Accept();
     EXPECT_FALSE(IsShown("ItemView/bk"));
     EXPECT_FALSE(IsShown(WornSlot(kBodySlot) + "/text1"));

@@ -22,6 +22,7 @@ IUnit* Lead() {
 
 std::unique_ptr<CharacterInfo> DefaultLook(const pb::CharBase& base, const pb::CharData& data) {
     auto info = std::make_unique<CharacterInfo>();
+    info->key.type = UNIT_TYPE_CHAR;
     GetLookAvatars(info->avatars, base.race(), data.reincarnate());
     return info;
 }

@@ -156,6 +156,7 @@ private:
     bool CB_ViewItem_Equip(void*);
     bool CB_ViewItem_UnEquip(void*);
     bool CB_ViewItem_Use(void*);
+    bool CB_ViewItem_Study(void*);
     bool CB_ViewItem_Qucik(void*);
     bool CB_Interaction_Cancel(void*);
     bool CB_ViewItem_Deposit(void*);

@@ -5,6 +5,7 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemKinds.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Skill/SkillProxy.h"
 #include "Store/Texts.h"
 #include "UI/Auction/AuctionItemFences.h"
 #include "UI/Core/UIAdmin.h"
@@ -91,6 +92,7 @@ std::vector<ItemProxy::ViewAction> ItemProxy::ActionsInBag(const Store::ItemInfo
     if (IsEquipment(row.type)) return WithUpkeep({ItemText::Equip, &ItemProxy::CB_ViewItem_Equip});
     if (IsPotion(row.type)) return {use, {ItemText::Shortcut, &ItemProxy::CB_ViewItem_Qucik}};
     if (IsOtherUsable(row.type)) return {use};
+    if (IsSkillBook(row.type)) return {{ItemText::Study, &ItemProxy::CB_ViewItem_Study}};
     return {};
 }
 
@@ -103,8 +105,8 @@ std::vector<ItemProxy::ViewAction> ItemProxy::WithUpkeep(ViewAction first) {
 void ItemProxy::UI_Equip_ClickItem(const Notification& slot) {
     const EquipFence* fence = EquipFence::Instance();
     if (fence->mode != EquipFence::Mode::Own) {
-return CharInfoProxy::Instance()->ViewCharacter_Item(Vek::PtrToInt(slot.getBody()));
-}
+        return CharInfoProxy::Instance()->ViewCharacter_Item(Vek::PtrToInt(slot.getBody()));
+    }
     if (!ViewItem(static_cast<int>(fence->GetPage()), Vek::PtrToInt(slot.getBody()))) return;
     OfferActions(WithUpkeep({ItemText::TakeOff, &ItemProxy::CB_ViewItem_UnEquip}));
 }
@@ -151,6 +153,11 @@ bool ItemProxy::CB_ViewItem_UnEquip(void*) {
 
 bool ItemProxy::CB_ViewItem_Use(void*) {
     Req_UseItem(m_View.pkg(), m_View.slot());
+    return CloseView();
+}
+
+bool ItemProxy::CB_ViewItem_Study(void*) {
+    SkillProxy::Instance()->Req_LearnSkill(m_View.pkg(), m_View.slot());
     return CloseView();
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kLineGap = 6;
+constexpr float kScrollBarRoom = 12;
 constexpr Point kTopLeft{0, 1};
 constexpr Point kTopRight{1, 1};
 
@@ -72,7 +73,7 @@ void ItemViewPanel::SetItemExtraButtons(const ExtraButtons& shown) {
 }
 
 float ItemViewPanel::ContentWidth() const {
-    return m_Content->GetView()->ContentSize().width;
+    return m_Content->GetView()->ContentSize().width - kScrollBarRoom;
 }
 
 Text* ItemViewPanel::AddTextSingleLine(StringArg text, const Lettering& lettering) {
