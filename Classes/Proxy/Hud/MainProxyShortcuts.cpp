@@ -15,6 +15,7 @@
 #include "Store/SkillTables.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/ShortcutPanel.h"
+#include "UI/Skill/SkillPanel.h"
 #include "Vek/Format.h"
 
 namespace {
@@ -68,6 +69,7 @@ bool MainProxy::SetPendingShortCut(int slot) {
     RefreshShortcuts();
 
     EndSlotPicking();
+    if (shortcut.type() == kSkill) UIAdmin::SetVisible<SkillPanel>(true);
     if (shortcut.type() == kItem) OpenFromPanel("bag");
     return true;
 }

@@ -1,0 +1,362 @@
+// The HUD as a whole: what it shows, where it lies, and what its buttons and the joystick do.
+
+#include <algorithm>
+
+#include "Engine/Audio/Audio.h"
+#include "Engine/Widgets/LoadingBar.h"
+#include "ProtoCommon/ProtoCharData.pb.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Social/SocialProxy.h"
+#include "Scene/Unit/HangUpController.h"
+#include "Scene/Unit/IUnit.h"
+#include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
+#include "Server/Residents.h"
+#include "Server/Rules/RelationRules.h"
+#include "Server/Rules/SkillRules.h"
+#include "Store/SkillTables.h"
+#include "Tests/Journeys/WorldSteps.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Core/VisibleRect.h"
+#include "UI/Hud/DummyPanel.h"
+#include "UI/Hud/MainPanel.h"
+#include "UI/Hud/QuickViewPanel.h"
+#include "UI/Hud/ShortcutPanel.h"
+
+namespace {
+
+constexpr int kSlime = 1001;
+constexpr int kGolem = 1006;
+constexpr int kElder = 1;
+constexpr int kSlash = 1000;
+constexpr int kHeavyBlow = 1001;
+
+class HudJourney : public WorldJourney {
+protected:
+    static MainPanel& Hud() { return *UIAdmin::FetchPanel<MainPanel>(); }
+    static ShortcutPanel& Bar() { return *UIAdmin::FetchPanel<ShortcutPanel>(); }
+    static Point Stick() { return LeadController::Instance()->GetJoystickVector(); }
+
+    void Finger(TouchPhase phase, Point place, int finger = 0) { GetPlayer().Touch(phase, place, finger); }
+    bool IsWalking() {
+        const Point before = Lead().GetMapPos();
+        Wait(0.2f);
+        return Lead().GetMapPos() != before;
+    }
+
+    /// Before `EnterWorld`.
+    void PutOnBar(int slot, int skillId) {
+        GetGame().Get<Server::SkillRules>().Teach(Hero(), skillId, 1);
+        *Hero().records.add_shortcut_keys() = SkillShortcut(skillId, slot);
+    }
+    static pb::ShortcutKeyData SkillShortcut(int skillId, int slot = 0) {
+        pb::ShortcutKeyData shortcut;
+        shortcut.set_type(pb::ShortcutKeyData::KEY_TYPE_SKILL);
+        shortcut.set_key_slot(slot);
+        shortcut.set_item_id(skillId);
+        return shortcut;
+    }
+
+    /// Shows everything that the HUD can show at once.
+    void FillHud() {
+        Select(KeyOf(Summon(kSlime)));
+        for (int i = 0; i <= HeadFrame::kBuffSlots; ++i) {
+            Hud().SetLeadBuff(i, "UI/skill/" + IconOf(kHeavyBlow));
+            Hud().SetLeadBuffLable(i, "30", {});
+            Hud().SetViewBuff(i, "UI/skill/" + IconOf(kSlash));
+            Hud().SetViewBuffLable(i, "12", {});
+        }
+        Hud().SetLeadBuffOpacity(0, 256);
+        EXPECT_EQ(Find("Main/headlead/buff").Opacity(), 255);
+        Hud().SetDungeonVisible(true);
+        Hud().SetOnlineAwardTime("04:59");
+        Bar().SetPing("24");
+        for (const char* hint : {"Experience +120", "Coins +35", "Experience +96"}) MainProxy::ShowHintString(hint);
+        Wait(0.5f);
+    }
+
+    static std::string IconOf(int skillId) {
+        return std::string(SkillReader::Find({skillId, 1})->icon.c_str()) + ".png";
+    }
+
+    void ExpectTidy() {
+        const std::vector<std::string> parts{
+            "Main/headlead/mask",
+            "Main/headlead/hp",
+            "Main/headlead/buff7",
+            "Main/headview/mask",
+            "Main/headview/hp",
+            "Main/headview/buff7",
+            "Main/btn0",
+            "Main/btn1",
+            "Main/btn2",
+            "Main/btn3",
+            "Main/btn4",
+            "Main/btn5",
+            "Main/btn6",
+            "Main/dungeon",
+            "Main/small_map",
+            "Main/mapname",
+            "QuickView/page0",
+            "QuickView/page1",
+            "QuickView/arrow",
+            "QuickView/side/dummyfence",
+            "Shortcut/chatbk/chat",
+            "Shortcut/chatbk/btn",
+            "Shortcut/quick1/slots",
+            "Shortcut/quick1/interaction",
+            "Shortcut/funswitch",
+            "Shortcut/CB_HangUP",
+            "Shortcut/hint",
+            "Shortcut/btns/btn_char",
+            "Shortcut/btns/btn_setting",
+            "Top/container",
+        };
+        const Rect screen{Point{}, VisibleRect::size()};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Rect box = Find(parts[i]).SceneBox();
+            EXPECT_TRUE(screen.Contains(box.origin) && screen.Contains({box.MaxX(), box.MaxY()})) << parts[i];
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_TRUE(box.Intersection(Find(parts[j]).SceneBox()).IsEmpty()) << parts[i] << " on " << parts[j];
+            }
+        }
+        EXPECT_LT(screen.MaxX() - Find(kRadar).SceneBox().MaxX(), 12);
+        EXPECT_LT(screen.MaxX() - Find(kInteractionButton).SceneBox().MaxX(), 12);
+
+        Node* panels = UIAdmin::GetHostLayer();
+        for (const Point open :
+             {VisibleRect::center(), Point{40, 40}, Point{160, 160}, Point{300, 300},
+              Find("Shortcut/hint").SceneBox().Center(), Find("Top/container").SceneBox().Center()}) {
+            EXPECT_EQ(panels->HitTest(open), nullptr) << open.x << "," << open.y;
+        }
+    }
+
+    void ShowAllAt(Size window, const std::string& picture) {
+        Hero({.name = "Wren", .level = 12});
+        for (int slot = 1; slot < 5; ++slot) PutOnBar(slot, kSlash + slot);
+        StartOn(kMeadow);
+        Launch(window);
+        HangUpController::Instance()->SetHangUp(false);
+        EnterWorld();
+        EXPECT_EQ(TextOf("Main/mapname"), "Dewdrop Meadow");
+        EXPECT_EQ(TextOf("Main/headlead/name"), "Wren");
+        EXPECT_TRUE(IsShown("Main/mapname/country"));
+        EXPECT_EQ(Engine::Audio::CurrentMusic(), "music/meadow.mp3");
+
+        FillHud();
+        ExpectTidy();
+        Shot(picture);
+    }
+};
+
+TEST_F(HudJourney, EverythingHasItsOwnPlaceOnASmallScreen) {
+    ShowAllAt({960, 640}, "main_panel");
+}
+
+TEST_F(HudJourney, EverythingHasItsOwnPlaceOnAWideScreen) {
+    ShowAllAt({1280, 720}, "main_panel_wide");
+}
+
+TEST_F(HudJourney, TheJoystickSteersWithOneFingerAndAlwaysLetsGo) {
+    EnterWorld();
+    const JoySticks& stick = Hud().GetJoySticks();
+
+    // Its centre comes no nearer to the corner than it rests, and a small push is none.
+    Finger(TouchPhase::Began, {40, 100});
+    EXPECT_EQ(stick.GetSticksBound().Center(), Point(160, 160));
+    Finger(TouchPhase::Moved, {169, 160});
+    EXPECT_EQ(Stick(), Point());
+    Finger(TouchPhase::Moved, {171, 160});
+    EXPECT_EQ(Stick(), Point(1, 0));
+    Finger(TouchPhase::Moved, {600, 160});
+    EXPECT_EQ(stick.GetKnobPosition(), Point(238, 160));
+    EXPECT_TRUE(IsWalking());
+
+    // A second finger neither takes the stick nor ends the walk.
+    Finger(TouchPhase::Began, {300, 300}, 1);
+    Finger(TouchPhase::Ended, {300, 300}, 1);
+    EXPECT_EQ(Stick(), Point(1, 0));
+
+    // Lifting over the map is no tap on it, nor is a tap in the corner; the next one outside is.
+    Finger(TouchPhase::Ended, {600, 300});
+    EXPECT_FALSE(IsWalking());
+    TapAt({320, 320});
+    EXPECT_FALSE(IsWalking());
+
+    Finger(TouchPhase::Began, {300, 200});
+    EXPECT_EQ(stick.GetSticksBound().Center(), Point(300, 200));
+    Finger(TouchPhase::Moved, {200, 200});
+    EXPECT_TRUE(IsWalking());
+    GetPlayer().CancelTouches();
+    EXPECT_FALSE(IsWalking());
+    EXPECT_EQ(stick.GetKnobPosition(), Point(160, 160));
+    EXPECT_FALSE(stick.IsInControl() || stick.IsPendingCancel());
+
+    // Steering through a change of map does not cost the first tap on the new one.
+    Finger(TouchPhase::Began, {160, 160});
+    GoTo(kCity);
+    Finger(TouchPhase::Ended, {160, 160});
+    TapAt({400, 320});
+    EXPECT_TRUE(IsWalking());
+}
+
+TEST_F(HudJourney, TheRadarReusesItsTagsAndKeepsThemInsideItsRim) {
+    Launch();
+    UIAdmin::SetVisible<MainPanel>(true);
+    const auto& tags = Find(kRadar).Children();
+    const auto shown = [&] {
+        return std::count_if(tags.begin(), tags.end(), [](auto& tag) { return tag->IsVisible(); });
+    };
+    for (const int x : {0, 30, -57, 70}) Hud().AddSmallMapTag("UI/maptag/map_npc_tag_s.png", {x, 0});
+    EXPECT_EQ(shown(), 3);
+
+    Hud().ResetSmallMap();
+    Hud().AddSmallMapTag("UI/maptag/map_role_tag_s.png", {}, 90);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_THAT(tags, SizeIs(3));
+}
+
+TEST_F(HudJourney, TheMenuRowFoldsAndTheSidePanelSlides) {
+    EnterWorld();
+    const auto arrowOf = [this](const char* path) {
+        return static_cast<Engine::PictureWidget&>(Find(path)).ImageName();
+    };
+    EXPECT_FALSE(IsShown(kAutoPlaySwitch)) << "not in the city";
+    EXPECT_TRUE(MainProxy::IsShowMainBtn());
+    Shot("shortcut_panel");
+
+    TapAt({560, 320});
+    Wait(0.3f);
+    EXPECT_FALSE(MainProxy::IsShowMainBtn());
+    EXPECT_THAT(arrowOf("Shortcut/funswitch"), HasSubstr("left"));
+    Tap("Shortcut/funswitch");
+    EXPECT_TRUE(IsShown(MenuButton(kBagMenu)));
+    EXPECT_THAT(arrowOf("Shortcut/funswitch"), HasSubstr("right"));
+
+    const QuickViewPanel& side = *UIAdmin::FindPanel<QuickViewPanel>();
+    Shot("quick_view_panel");
+    Tap(kTeamTab);
+    const FFenceLayer* team = side.GetContentRoot();
+    EXPECT_NE(team, nullptr);
+    EXPECT_EQ(UIAdmin::GetHostLayer()->HitTest(Find("QuickView/side/dummyfence").SceneBox().Center()), nullptr);
+    Tap("QuickView/arrow");
+    Wait(0.3f);
+    EXPECT_LE(Find(kTeamTab).SceneBox().MaxX(), 0);
+    EXPECT_EQ(side.GetContentRoot(), nullptr);
+    EXPECT_THAT(arrowOf("QuickView/arrow"), HasSubstr("right"));
+
+    GoTo(kMeadow);
+    Tap("QuickView/arrow");
+    Wait(0.3f);
+    EXPECT_TRUE(side.IsOpen());
+    EXPECT_FALSE(Find(kTeamTab).IsBright());
+    EXPECT_EQ(side.GetContentRoot(), team);
+
+    EXPECT_THAT(TextsOf(kAutoPlaySwitch), ElementsAre("Stop"));
+    Tap(kAutoPlaySwitch);
+    EXPECT_FALSE(HangUpController::Instance()->IsHangUp());
+    EXPECT_THAT(TextsOf(kAutoPlaySwitch), ElementsAre("Auto"));
+}
+
+TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {
+    Hero({.name = "Wren", .level = 10});
+    EnterWorld();
+    UnitAdmin::Instance()->SelectUnit({});
+    EXPECT_EQ(TextOf(kInteractionButton), "Target");
+    EXPECT_FALSE(IsShown("Main/headview"));
+
+    Select(KeyOf(*GetGame().FindCharacter(Server::Resident::kFenna)));
+    EXPECT_EQ(TextOf(kInteractionButton), "View") << "a foreigner, but there is no fighting in the city";
+    EXPECT_EQ(TextOf("Main/headview/name"), "Fenna");
+    EXPECT_EQ(TextOf("Main/headview/lv"), "22");
+    EXPECT_TRUE(IsShown("Main/headview/mp/mpvalue"));
+
+    Tap(kTargetPortrait);
+    EXPECT_THAT(TextsOf("Menu"), SizeIs(5));
+    Shot("main_panel_menu");
+    TapAt(VisibleRect::center() - Point{0, 120});
+    Tap(kInteractionButton);
+    ASSERT_THAT(Sent<pb::RequestLookCharEquip>(), SizeIs(1));
+    EXPECT_EQ(Sent<pb::RequestLookCharEquip>()[0].name(), "Fenna");
+    Tap("CharView/bg/exit");
+
+    Select(Npc(kElder));
+    EXPECT_EQ(TextOf(kInteractionButton), "Talk");
+    EXPECT_EQ(TextOf("Main/headview/name"), "Elder Aldous");
+    EXPECT_FALSE(IsShown("Main/headview/mp/mpvalue"));
+    Tap(QuickSlot(7));
+    EXPECT_FALSE(IsShown("Main/headview")) << "a quick slot lets go of an NPC";
+
+    HangUpController::Instance()->SetHangUp(false);
+    GoTo(kMeadow);
+    ClearMonsters();
+    const Server::Monster& golem = Summon(kGolem);
+    UnitAdmin::Instance()->SelectUnit({});
+    Tap(kInteractionButton);
+    EXPECT_EQ(TextOf("Main/headview/name"), "Moss Golem");
+    EXPECT_EQ(TextOf(kInteractionButton), "Attack");
+
+    Tap(kInteractionButton);
+    const auto& hp = static_cast<LoadingBar&>(Find("Main/headview/hp"));
+    WaitUntil([&] { return hp.Percent() < 100; });
+    EXPECT_EQ(TextOf("Main/headview/hp/hpvalue"), fmt::format("{}/{}", golem.hp, golem.stats.maxHp));
+    EXPECT_EQ(hp.Percent(), 100 * golem.hp / golem.stats.maxHp);
+}
+
+TEST_F(HudJourney, AShortcutIsPlacedUsedAndCoolsDown) {
+    Hero({.name = "Wren", .level = 10});
+    PutOnBar(25, kHeavyBlow);                                    // A slot that the bar does not have.
+    *Hero().records.add_shortcut_keys() = SkillShortcut(-7, 2);  // A skill that there is not.
+    StartOn(kMeadow);
+    Launch();
+    HangUpController::Instance()->SetHangUp(false);
+    EnterWorld();
+    ClearMonsters();
+    MainProxy& proxy = *MainProxy::Instance();
+    EXPECT_TRUE(IsShown(QuickSlot(0) + "/icon"));
+    EXPECT_FALSE(IsShown(QuickSlot(2) + "/icon"));
+    EXPECT_EQ(proxy.GetFirstEmptyShortcutSlot(), 1);
+
+    // While a slot is being picked, a new target leaves the button alone.
+    proxy.SetPendingShortCut(SkillShortcut(kHeavyBlow));
+    Bar().SetInteractionFunction(nullptr, "Cancel");
+    Bar().SetTop(true);
+    UnitAdmin::Instance()->SelectUnit(KeyOf(Summon(kGolem)));
+    EXPECT_EQ(TextOf(kInteractionButton), "Cancel");
+    EXPECT_FALSE(GetPlayer().Tap(kMallButton));
+    Shot("shortcut_panel_picking");
+
+    Tap(QuickSlot(19));
+    ASSERT_THAT(Sent<pb::RequestSetShortcutKey>(), SizeIs(1));
+    EXPECT_EQ(Sent<pb::RequestSetShortcutKey>()[0].data().key_slot(), 19);
+    EXPECT_EQ(TextOf(kInteractionButton), "Attack");
+    EXPECT_THAT(proxy.getShortcutSkills(), SizeIs(3)) << "placing a skill does not cast it";
+    Tap("Skill/bg/exit");
+
+    const std::string count = QuickSlot(19) + "/count";
+    Tap(QuickSlot(19));
+    WaitUntil([&] { return IsShown(count); }, 5);
+    EXPECT_EQ(TextOf(count), std::to_string(SkillReader::Find({kHeavyBlow, 1})->cooldownMs / 1000));
+    EXPECT_LT(Find(QuickSlot(19) + "/icon").Z(), 0);
+    Shot("shortcut_panel_cooling");
+    WaitUntil([&] { return !IsShown(count); });
+    EXPECT_GE(Find(QuickSlot(19) + "/icon").Z(), 0);
+}
+
+TEST_F(HudJourney, APickerClosesAtATapBesideIt) {
+    EnterWorld();
+    for (const char* name : {Server::Resident::kAldric, Server::Resident::kBrenna}) {
+        GetGame().Get<Server::RelationRules>().Befriend(Hero(), *GetGame().FindCharacter(name));
+    }
+    SocialProxy::Instance()->Active_FriendFence_ForSend();
+    Settle();
+    EXPECT_TRUE(IsShown("Dummy/bg/fenceroot"));
+    Shot("dummy_panel");
+
+    TapAt({480, 10});
+    EXPECT_FALSE(IsShown("Dummy"));
+    EXPECT_EQ(UIAdmin::FindPanel<DummyPanel>()->GetContentRoot(), nullptr);
+    EXPECT_FALSE(IsWalking());
+}
+
+}  // namespace
