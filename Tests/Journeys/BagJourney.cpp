@@ -73,15 +73,6 @@ TEST_F(BagJourney, ANewPlayerDressesDrinksAndSorts) {
 
     Tap("Bag/bg/trim");
     EXPECT_EQ(CountIn(BagCell(2)), "19") << "after the boots and the robe, with no gap";
-
-    Choose(BagCell(2), "Shortcut");
-    Tap(QuickSlot(1));
-    Tap("Bag/bg/exit");
-    GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);
-    Settle();
-    OpenMenu(kBagMenu);
-    Choose(BagCell(2), "Use");
-    EXPECT_EQ(Find(QuickSlot(1) + "/count").ShownText(), "18");
 }
 
 TEST_F(BagJourney, TooltipsDescribeCompareAndRefuse) {
@@ -136,6 +127,37 @@ TEST_F(BagJourney, TooltipsDescribeCompareAndRefuse) {
     ItemProxy::ShowItemView(200101);
     EXPECT_THAT(Actions(), IsEmpty()) << "nothing is left over from the staff";
     EXPECT_THAT(TextsOf("ItemView/bk/content"), testing::IsSupersetOf({"Class:Wizard", "Level to study:1"}));
+}
+
+TEST_F(BagJourney, EachKindOffersItsOwnActions) {
+    constexpr int kBook = 100101;
+    PackBag({{kHealingPotion, 1}, {kRoses, 1}, {kTravellersGift, 1}, {kBook, 1}});
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    int cell = 0;
+    for (const Texts& expected : {Texts{"Use", "Shortcut"}, Texts{}, Texts{"Use"}, Texts{"Study"}}) {
+        Tap(BagCell(cell++));
+        EXPECT_EQ(Actions(), expected);
+        CloseTooltip();
+    }
+
+    Choose(BagCell(3), "Study");
+    EXPECT_EQ(CountInBag(kBook), 0);
+    Choose(BagCell(2), "Use");
+    EXPECT_EQ(CountIn(BagCell(0)), "11");
+
+    Choose(BagCell(0), "Shortcut");
+    EXPECT_FALSE(IsShown(BagCell(0)));
+    Tap(kInteractionButton);
+    EXPECT_TRUE(IsShown(BagCell(0))) << "cancelling returns to the bag";
+
+    Choose(BagCell(0), "Shortcut");
+    Tap(QuickSlot(2));
+    Tap("Bag/bg/exit");
+    GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);
+    Settle();
+    Tap(QuickSlot(2));
+    EXPECT_EQ(TextOf(QuickSlot(2) + "/count"), "10");
 }
 
 TEST_F(BagJourney, TheWarehouseStoresAndReturnsAndRemembersItsShelf) {

@@ -10,10 +10,12 @@
 #include "UI/Item/DummyBagPanel.h"
 #include "UI/Item/EquipFence.h"
 #include "UI/Item/SafePanel.h"
+#include "UI/Mission/BriefMissionPanel.h"
 
 void ItemProxy::UI_Quick_Bag() {
     UIAdmin::SetVisible<SafePanel>(false);
     UIAdmin::SetVisible<DummyBagPanel>(false);
+    UIAdmin::SetVisible<BriefMissionPanel>(false);
     UIAdmin::SetVisible<BagPanel>(true);
     EquipFence::Instance()->mode = EquipFence::Mode::Own;
     EquipFence::Instance()->SelectPage(EquipFence::EquipType::Equipment);

@@ -13,7 +13,7 @@ constexpr Point kCentre{0.5f, 0.5f};
 constexpr Point kRight{1, 0.5f};
 
 Engine::TextStyle SlotLettering() {
-    return {.fontSize = 13, .maxWidth = 46, .outlineColor = {0, 0, 0, 220}};
+    return {.fontSize = 14, .maxWidth = 46, .outlineColor = {0, 0, 0, 255}, .outlineWidth = 2};
 }
 
 }  // namespace
