@@ -21,6 +21,7 @@
 #include "Server/Rules/SkillRules.h"
 #include "Server/Rules/BuffRules.h"
 #include "Server/Rules/ProfileRules.h"
+#include "Server/Rules/MapLevelRules.h"
 #include "Server/Rules/VipRules.h"
 
 namespace Server {
@@ -36,6 +37,7 @@ void AddFeatures(Game& game) {
     game.Add<WorldRules>();
     game.Add<TravelRules>();
     game.Add<DungeonRules>();
+    game.Add<MapLevelRules>();
     game.Add<MonsterRules>();
     game.Add<DropRules>();
     game.Add<FightRules>();

@@ -24,6 +24,8 @@
 #include "UI/Core/UIAdmin.h"
 #include "UI/Login/LoadingPanel.h"
 #include "Vek/TimeProfiler.h"
+#include "Proxy/Map/MiniMapProxy.h"
+#include "UI/Map/MiniMapPanel.h"
 #include "VekMVC/MainFacade.h"
 
 namespace {
@@ -73,6 +75,7 @@ bool GameAdmin::DoLoadPendingScene() {
     m_PurgeTimer = 0;
     GameClock::Advance(loadMs / 1000);
     SkillProxy::Instance()->AfterLoadScene(loadMs);
+    MiniMapProxy::Instance()->AfterLoadScene(MapFile(*map, "png"));
     SceneProxy::Instance()->AfterLoadScene(m_CurrentMapId);
     MainProxy::Instance()->AfterLoadScene();
     return true;
@@ -82,6 +85,7 @@ void GameAdmin::EnterScene() {
     // A map change that arrived in the frame of the last load keeps the loading panel up.
     if (m_PendingMap) return;
     UIAdmin::SetVisible<LoadingPanel>(false);
+    UIAdmin::SetVisible<MiniMapPanel>(false);
     UIAdmin::onEnterMap();
     MainProxy::Instance()->AfterEnterScene();
 }

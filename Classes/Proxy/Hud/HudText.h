@@ -7,5 +7,4 @@ enum class HudText {
     View = 79,
     Select = 80,
     AskExit = 250,
-    LevelledMapName = 347,  ///< The map's name and its level.
 };

@@ -17,6 +17,7 @@
 #include "UI/Mission/QuickMissionFence.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
+#include "Proxy/Map/BigMapProxy.h"
 #include "UI/Social/QuickTeamFence.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr Point kSidePanelAway{-160, 0};
 void ShowMapTitle(MainPanel& hud) {
     const Store::MapInfo* map = MapReader::Find(GameAdmin::Instance()->GetCurrentMapId());
     if (!map) return;
-    hud.SetMapName(map->name.c_str());
+    hud.SetMapName(BigMapProxy::Instance()->GetCurrentMapTitle());
     hud.SetMapCountry(CountryFlagImage(map->country));
 }
 

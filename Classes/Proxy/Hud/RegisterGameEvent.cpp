@@ -13,6 +13,8 @@
 #include "Proxy/World/DungeonProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/Character/VipProxy.h"
+#include "Proxy/Map/BigMapProxy.h"
+#include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/Character/ChargeProxy.h"
 
 // Observers of one notification are called in this order.
@@ -26,10 +28,12 @@ void MainProxy::RegisterGameEvent() {
     MailProxy::Instance();
     TeamProxy::Instance();
     MissionProxy::Instance();
+    MiniMapProxy::Instance();
     AuctionProxy::Instance();
     MarriageProxy::Instance();
     DungeonProxy::Instance();
     ScriptProxy::Instance();
     VipProxy::Instance();
     ChargeProxy::Instance();
+    BigMapProxy::Instance();
 }

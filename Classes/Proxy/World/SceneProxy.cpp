@@ -9,6 +9,7 @@
 #include "Scene/Behave/MoveBehaves.h"
 #include "Scene/Unit/LeadController.h"
 #include "Store/MapTables.h"
+#include "Proxy/Map/BigMapProxy.h"
 #include "UI/Hud/RevivePanel.h"
 
 SceneProxy::SceneProxy() : Proxy(ProxyName) {
@@ -121,5 +122,6 @@ void SceneProxy::InteractiveWithNPC(uint32_t id) {
     if (MissionProxy::Instance()->AfterDialogWithNPC({id, UNIT_TYPE_NPC})) return;
     const pb::MapNpcInfo* npc = GetMapNpc(id);
     if (!npc) return;
+    if (npc->func() == NPC_FUNC_BIGMAP) BigMapProxy::Instance()->Active_BigMapPanel();
     if (npc->func() == NPC_FUNC_DIALOG) ScriptProxy::Instance()->Req_OpenNpcDialog(npc->id());
 }

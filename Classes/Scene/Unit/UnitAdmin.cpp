@@ -11,6 +11,7 @@
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/SkillRows.h"
+#include "Proxy/Map/MiniMapProxy.h"
 #include "VekMVC/Notify.h"
 
 UnitAdmin::UnitAdmin() = default;
@@ -97,6 +98,7 @@ void UnitAdmin::SetUnitMapPostion_NotifyServer(IUnit* unit, Point position, bool
         scene->Req_CharMove(position.x, position.y, /*broadcast=*/false);
     }
     if (newTile) GameAdmin::Instance()->RefreshMapAroundLeader(false);
+    Notify(MiniMapProxy::PROXY_MINIMAP_REFRESHLEADTAG);
 }
 
 void UnitAdmin::DoFightAttackerResult(const UnitKEY& attacker, const std::vector<UnitKEY>& targets,

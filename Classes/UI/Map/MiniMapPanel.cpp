@@ -1,0 +1,113 @@
+#include "UI/Map/MiniMapPanel.h"
+
+#include <algorithm>
+
+#include "UI/Core/PanelKit.h"
+
+namespace {
+
+const Engine::TextStyle kLabelStyle{.fontSize = 18, .outlineColor = {24, 16, 12, 255}, .outlineWidth = 2};
+
+}  // namespace
+
+void MiniMapPanel::init() {
+    Widget* bg = Find("bg");
+    NotifyOnClick(bg->Child("exit"), UI_MINIMAP_EXIT, Feedback::Sound);
+    NotifyOnClick(bg->Child("home"), UI_MINIMAP_HOME);
+    NotifyOnClick(bg->Child("up"), UI_MINIMAP_UP);
+    m_MapName = bg->Child<Text>("name");
+    m_Rows.init(bg->Child<ScrollView>("infos"), {}, [this](Widget* row) { return BindRow(row); });
+
+    m_View = bg->Child<ScrollView>("mappic");
+    m_Picture = m_View->AddChild(Make<ImageView>());
+    m_Picture->SetName("picture");
+    m_Picture->SetAnchor({0, 0});
+    m_Picture->OnTouch([this](Widget&, TouchPhase phase) { OnPictureTouched(phase); });
+}
+
+MiniMapPanel::Row MiniMapPanel::BindRow(Widget* row) {
+    row->OnClick([this, row] { OnRowClicked(row->Tag()); });
+    return {row, row->Child<Text>("title")};
+}
+
+void MiniMapPanel::OnRowClicked(int index) {
+    const Row* row = m_Rows.At(index);
+    if (!row) return;
+    switch (row->type) {
+        case INFO_NPC: return Notify(UI_MINIMAP_CLICK_INFO_NPC, Vek::IntToPtr(row->value));
+        case INFO_MONSTER: return Notify(UI_MINIMAP_CLICK_INFO_MONSTER, Vek::IntToPtr(row->value));
+        case INFO_JUMPPOINT: return Notify(UI_MINIMAP_CLICK_INFO_JUMPPOINT, Vek::IntToPtr(row->value));
+        case INFO_NONE: return;
+    }
+}
+
+// A touch that has scrolled the view is cancelled rather than ended, so a drag is never a click.
+void MiniMapPanel::OnPictureTouched(TouchPhase phase) {
+    if (phase == TouchPhase::Moved) Notify(UI_MINIMAP_TOUCH_MOVED);
+    if (phase != TouchPhase::Ended) return;
+    const Point place = m_Picture->FromScene(m_Picture->LastTouch().location);
+    const Point fraction{place.x / GetPictureSize().width, place.y / GetPictureSize().height};
+    Notify(UI_MINIMAP_CLICK_MAP, &fraction);
+}
+
+void MiniMapPanel::SetMiniMapTexture(StringArg path) {
+    m_Picture->SetImage(path);
+    m_View->SetInnerSize(GetPictureSize());
+}
+
+void MiniMapPanel::SetMapName(StringArg name) {
+    m_MapName->SetText(name);
+}
+
+Size MiniMapPanel::GetPictureSize() const {
+    return m_Picture->ContentSize();
+}
+
+Size MiniMapPanel::GetViewSize() const {
+    return m_View->ContentSize();
+}
+
+void MiniMapPanel::SetRoleTagPosition(Point fraction, float rotation) {
+    if (!m_RoleTag) {
+        m_RoleTag = m_View->AddChild(Make<ImageView>("UI/maptag/map_role_tag2.png"));
+        m_RoleTag->SetName("role");
+        m_RoleTag->SetAnchor({0.5f, 0});
+    }
+    m_RoleTag->SetPosition(PlaceOf(fraction));
+    m_RoleTag->SetRotation(rotation);
+}
+
+void MiniMapPanel::SetMapPositionPercent(Point position) {
+    m_View->SetInnerPosition(position);
+}
+
+void MiniMapPanel::ResetMapInfos(int count) {
+    m_Rows.create(count);
+    for (int index = 0; index < count; ++index) SetMapInfo(index, "", {}, 0, INFO_NONE);
+    m_Picture->RemoveAllChildren();
+}
+
+void MiniMapPanel::SetMapInfo(int index, StringArg text, Rgb3 color, int value, InfoType type) {
+    Row* row = m_Rows.At(index);
+    if (!row) return;
+    UIUtility::SetText(row->title, text, color);
+    row->value = value;
+    row->type = type;
+}
+
+void MiniMapPanel::AddLabel(StringArg text, Rgb3 color, Point fraction) {
+    Text* label = m_Picture->AddChild(Make<Text>(text, kLabelStyle));
+    label->SetColor(color);
+    // Exits lie at the map's edges, where a centred name would be cut off.
+    const float margin = label->ContentSize().width / 2 + kLabelStyle.outlineWidth;
+    const Point place = PlaceOf(fraction);
+    label->SetPosition({std::max(margin, std::min(place.x, GetPictureSize().width - margin)), place.y});
+}
+
+void MiniMapPanel::AddTag(StringArg image, Point fraction) {
+    m_Picture->AddChild(Make<ImageView>(image))->SetPosition(PlaceOf(fraction));
+}
+
+Point MiniMapPanel::PlaceOf(Point fraction) const {
+    return {GetPictureSize().width * fraction.x, GetPictureSize().height * fraction.y};
+}
