@@ -50,6 +50,9 @@ endfunction()
 
 function(lv_add_program name)
     add_executable(${name})
+    if(LV_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+    endif()
     lv_configure(${name} ${ARGN})
 endfunction()
 
