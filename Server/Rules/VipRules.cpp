@@ -24,7 +24,7 @@ void VipRules::OnRecharge(Character& character, const pb::RequestRecharge&) {
     if (character.Data().total_gold() == 0 && !GiveFirstChargeGifts(character)) return;
     m_Game.Give(character, pb::EGold, kGoldPerCharge);
     m_Game.Give(character, pb::ETotalGold, kGoldPerCharge);
-    m_Game.ShowMessage(character, fmt::format("Here are {} gold, on the house.", kGoldPerCharge));
+    m_Game.ShowMessage(character, fmt::format("Here are {} diamonds, on the house.", kGoldPerCharge));
 }
 
 bool VipRules::GiveFirstChargeGifts(Character& character) {

@@ -1,5 +1,4 @@
-#include <array>
-
+#include "Proxy/AvatarSlots.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/Percent.h"
 #include "Proxy/Item/ItemProxy.h"
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr Rgb3 kLeadNameColor{91, 170, 223};
-constexpr std::array kAvatarTypeOfSlot{AVATAR_BODY, AVATAR_SLOT_3, AVATAR_SLOT_4, AVATAR_SLOT_1};
 
 IUnit* Lead() {
     return LeadController::Instance()->GetLeadChar();
@@ -70,7 +68,11 @@ void CharInfoProxy::RefreshLeadAvatars(bool alsoPreview) const {
 }
 
 void CharInfoProxy::DressPreview(const AvatarMap& avatars) {
-    if (Character* preview = UnitAdmin::Instance()->GetViewUnit()) preview->ChangeEquipment(avatars);
+    Character* preview = UnitAdmin::Instance()->GetViewUnit();
+    if (!preview) return;
+    preview->ChangeEquipment(avatars);
+    // Or it would keep the old look until its next frame.
+    preview->ResetAnimation(ANIM_IDLE, /*force=*/true);
 }
 
 void CharInfoProxy::BeginViewMall() {
@@ -82,10 +84,9 @@ void CharInfoProxy::BeginViewMall() {
 
 void CharInfoProxy::TryOnAvatars(int equipmentId) {
     const Store::EquipInfo* piece = EquipmentReader::Find(equipmentId);
-    if (piece && piece->slot >= 0 && piece->slot < std::ssize(kAvatarTypeOfSlot)) {
-        const AvatarType type = kAvatarTypeOfSlot[piece->slot];
-        Equip& worn = m_MallTryOnAvatars[type];
-        worn = {type, worn.look == piece->look ? m_MallOriginalAvatars[type].look : piece->look};
+    if (const auto type = piece ? AvatarTypeOfSlot(piece->slot) : std::nullopt) {
+        Equip& worn = m_MallTryOnAvatars[*type];
+        worn = {*type, worn.look == piece->look ? m_MallOriginalAvatars[*type].look : piece->look};
     }
     DressPreview(m_MallTryOnAvatars);
 }

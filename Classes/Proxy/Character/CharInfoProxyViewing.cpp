@@ -2,8 +2,11 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
+#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Social/SocialProxy.h"
+#include "Proxy/Social/TeamProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
@@ -17,10 +20,21 @@ using UtilityHelper::format;
 
 namespace {
 
+constexpr int kMaxMembersToInvite = 5;
+
 void CloseView() {
     UIAdmin::SetVisible<CharViewPanel>(false);
     // A bag that was opened before the answer came gets its equipment page back.
     if (UIAdmin::IsVisible<BagPanel>()) ItemProxy::Instance()->UI_Quick_Bag();
+}
+
+void InviteToTeam(const std::string& name, int leadId) {
+    TeamProxy* team = TeamProxy::Instance();
+    if (!team->IsInTeam(name) || (team->IsTeamMaster(leadId) && team->GetMemberCount() <= kMaxMembersToInvite)) {
+        team->Req_TeamInvite(name);
+    } else {
+        MainProxy::ShowCommonString(TextById(CharacterText::CannotInvite));
+    }
 }
 
 }  // namespace
@@ -90,8 +104,15 @@ void CharInfoProxy::ViewCharacter_Item(int slot) const {
 }
 
 void CharInfoProxy::UI_Char_View_Btn(const VekMVC::Notification& note) {
+    const std::string& name = m_ViewedChar.name();
     switch (Vek::PtrToInt(note.getBody())) {
         case CharViewPanel::BTN_EXIT: CloseView(); break;
+        case CharViewPanel::BTN_MAIL:
+            SocialProxy::Instance()->MailForCharacter(name);
+            CloseView();
+            break;
+        case CharViewPanel::BTN_FRIEND: SocialProxy::Instance()->Req_AddFriend(name); break;
+        case CharViewPanel::BTN_TEAM: InviteToTeam(name, charId); break;
         default: break;
     }
 }

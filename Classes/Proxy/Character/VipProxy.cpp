@@ -4,17 +4,18 @@
 #include <array>
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
+#include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Character/Percent.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Item/ItemSlots.h"
 #include "Store/ItemTables.h"
 #include "Store/RewardTables.h"
 #include "Store/Texts.h"
 #include "UI/Character/CharPrevilegeFence.h"
 #include "UI/Character/CharVipFence.h"
-#include "Proxy/Item/ItemSlots.h"
 
 using UtilityHelper::format;
 
@@ -186,6 +187,8 @@ void VipProxy::UI_CharPrevilegeFence_Btn(const VekMVC::Notification& note) {
     switch (Vek::PtrToInt(note.getBody())) {
         case kLocked: MainProxy::ShowCommonString(TextById(CharacterText::PrivilegeLocked)); break;
         case kRepair: ItemProxy::Req_RemoteOpenEquipRepair(); break;
+        case kItemAuction: AuctionProxy::Instance()->Active_Auction_Item_Panel(kOpener); break;
+        case kGoldAuction: AuctionProxy::Instance()->Active_Auction_Money_Panel(kOpener); break;
         case kWarehouse: ItemProxy::Instance()->Active_SafePanel(kOpener); break;
         default: break;
     }

@@ -71,6 +71,7 @@ bool MainProxy::SetPendingShortCut(int slot) {
     EndSlotPicking();
     if (shortcut.type() == kSkill) UIAdmin::SetVisible<SkillPanel>(true);
     if (shortcut.type() == kItem) OpenFromPanel("bag");
+    if (shortcut.type() == kSkill) SkillProxy::Instance()->UI_Shortcut_Skill();
     return true;
 }
 

@@ -130,7 +130,10 @@ void SkillProxy::UpdateSkillCoolDown(float dt) {
         shownSecondsChanged |= std::ceil(skill.remaining) != before;
     }
     if (shownSecondsChanged || m_SkillsDirty) MainProxy::Instance()->RefreshShortcuts();
-    if (std::exchange(m_SkillsDirty, false)) RefreshSkill();
+    if (std::exchange(m_SkillsDirty, false)) {
+        RefreshSkill();
+        RefreshViewSkill();
+    }
 }
 
 bool SkillProxy::IsSkillCanCast(const stSkillData* skill, const pb::CharData& lead, bool explain) const {

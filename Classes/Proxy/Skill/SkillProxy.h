@@ -60,13 +60,15 @@ public:
     bool IsSkillCanCastByHangUp(const stSkillData* skill, const pb::CharData& lead, const TempProperty& props,
                                 bool explain) const;
 
-    // Descriptions: SkillProxyPanel.cpp
+    // The panel and its descriptions: SkillProxyPanel.cpp
 
     static int GetSkillMaxLevel(int skillId);
     /// Empty for a level that the table lacks.
     static std::string GetSkillDesc(int skillId, int level);
     /// The format of the lowest level that has one for the buff, or null.
     static const char* GetSkillBuffDesc(int skillId, int buffId);
+    /// Opens the panel.
+    void UI_Shortcut_Skill();
     void ShowSkill(int skillId);
 
     // Learning: SkillProxyLearning.cpp
@@ -103,7 +105,6 @@ private:
     void InitSelfRaceSkills();
     void RefreshSkill() const;
     void RefreshViewSkill() const;
-    void UI_Shortcut_Skill();
     void UI_Skill_Exit();
     void UI_Skill_Page(const VekMVC::Notification& note);
     void UI_Skill_Click_Skill(const VekMVC::Notification& note);

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Wards off other players.
+constexpr int kProtectionBuff = 17;
+
 template <class Message>
 Message AttackWith(const SkillMainKey& skill) {
     Message message;
@@ -36,11 +39,16 @@ bool SceneProxy::Req_CharAttackUnits(const std::vector<UnitKEY>& targets, const 
     auto onMonsters = AttackWith<pb::MsgCharAttackMonster>(skill);
     auto onCharacters = AttackWith<pb::MsgCharAttackChar>(skill);
     UnitKEY chosen;
+    bool metProtection = false;
     for (const UnitKEY& target : targets) {
         if (target.type == UNIT_TYPE_CHAR) {
             if (PkMode() == Store::MapInfo::kNoPk && IsCharEnemy(target.id)) {
                 MainProxy::ShowCommonString(TextById(WorldText::NoPkHere));
                 return false;
+            }
+            if (SkillProxy::Instance()->IsCharHasBuff(target.id, kProtectionBuff)) {
+                metProtection = true;
+                continue;
             }
             onCharacters.add_target_list()->set_id(static_cast<int>(target.id));
         } else if (target.type == UNIT_TYPE_MONSTER) {
@@ -58,6 +66,7 @@ bool SceneProxy::Req_CharAttackUnits(const std::vector<UnitKEY>& targets, const 
     const bool hitsCharacters = !onCharacters.target_list().empty();
     if (hitsMonsters) SendCmd(onMonsters);
     if (hitsCharacters) SendCmd(onCharacters);
+    if (metProtection && !hitsCharacters) MainProxy::ShowCommonString(TextById(WorldText::TargetProtected));
     return hitsMonsters || hitsCharacters;
 }
 

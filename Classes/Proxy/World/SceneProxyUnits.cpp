@@ -1,9 +1,9 @@
 // Characters, monsters and NPCs as they appear, change and leave.
 
-#include <array>
-
+#include "Proxy/AvatarSlots.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/World/SceneRecords.h"
 #include "Proxy/World/WorldText.h"
@@ -20,9 +20,6 @@ namespace {
 constexpr Rgb3 kFriendColor{91, 170, 223};
 constexpr Rgb3 kEnemyColor{255, 32, 32};
 constexpr Rgb3 kNpcColor{0, 255, 0};
-
-/// By the `slot` of the equipment table.
-constexpr std::array kAvatarOfSlot{AVATAR_BODY, AVATAR_SLOT_3, AVATAR_SLOT_4, AVATAR_SLOT_1};
 
 template <class Info, class Record>
 std::unique_ptr<Info> InfoOf(const Record& record, UnitType type, int modelId) {
@@ -48,8 +45,8 @@ AvatarMap SceneProxy::GetCharAvatars(int race, const google::protobuf::RepeatedF
     GetLookAvatars(avatars, race, 0);
     for (const int itemId : looks) {
         const Store::EquipInfo* equip = EquipmentReader::Find(itemId);
-        if (!equip || equip->look < 1 || equip->slot < 0 || equip->slot >= std::ssize(kAvatarOfSlot)) continue;
-        Wear(avatars, kAvatarOfSlot[equip->slot], equip->look);
+        const auto part = equip && equip->look >= 1 ? AvatarTypeOfSlot(equip->slot) : std::nullopt;
+        if (part) Wear(avatars, *part, equip->look);
     }
     return avatars;
 }
@@ -76,6 +73,7 @@ void SceneProxy::handleNotifyCreateNpc(const pb::NotifyCreateNpc& notice) {
 
 void SceneProxy::CreateCharacter(const pb::MapCharInfo& record) {
     if (!m_Characters.try_emplace(record.id(), record).second) return;
+    SkillProxy::Instance()->AfterCharEnter(record.id(), record.skill_buffs());
 
     auto info = InfoOf<CharacterInfo>(record, UNIT_TYPE_CHAR, record.race());
     info->name = record.name();
@@ -91,6 +89,7 @@ void SceneProxy::CreateMonster(const pb::MapMonsterInfo& record) {
     const Store::MonsterInfo* row = MonsterReader::Find(record.monid());
     const Store::MonsterView* view = row ? MonsterViewReader::Find(row->viewId) : nullptr;
     if (!view || !m_Monsters.try_emplace(record.id(), record).second) return;
+    SkillProxy::Instance()->AfterMonsterEnter(record.id(), record.skill_buffs());
 
     auto info = InfoOf<MonsterInfo>(record, UNIT_TYPE_MONSTER, record.monid());
     info->name = FormatCharName(row->name, row->level);
@@ -141,6 +140,7 @@ void SceneProxy::handleNotifyRemoveNpc(const pb::NotifyRemoveNpc& notice) {
 void SceneProxy::RemoveCharacter(uint32_t id) {
     const UnitKEY key{id, UNIT_TYPE_CHAR};
     m_Characters.erase(id);
+    SkillProxy::Instance()->AfterRemoveChar(id);
     UnitAdmin::Instance()->PurgeUnit(key);
     if (m_FightingUnit == key) m_FightingUnit = UnitKEY::s_InvalidUnitKey;
 }
@@ -148,6 +148,7 @@ void SceneProxy::RemoveCharacter(uint32_t id) {
 void SceneProxy::RemoveMonster(uint32_t id) {
     const UnitKEY key{id, UNIT_TYPE_MONSTER};
     m_Monsters.erase(id);
+    SkillProxy::Instance()->AfterRemoveMonster(id);
     UnitAdmin::Instance()->PurgeUnit(key);
     m_AttackedMonsters.erase(key);
     if (m_FightingUnit == key) m_FightingUnit = m_AttackedMonsters.empty() ? UnitKEY{} : *m_AttackedMonsters.begin();

@@ -1,0 +1,109 @@
+#include "ProtoCommon/ProtoCharData.pb.h"
+#include "Server/Rules/ItemIds.h"
+#include "Server/Rules/ItemRules.h"
+#include "Tests/Journeys/WorldSteps.h"
+
+namespace {
+
+class VipJourney : public WorldJourney {
+protected:
+    static constexpr std::string_view kVipTab = "Character/bg/pagebk/page2";
+    static constexpr std::string_view kPrivilegeTab = "Character/bg/pagebk/page3";
+
+    static std::string Page(std::string_view name) { return "Character/fenceroot/" + std::string(name); }
+};
+
+TEST_F(VipJourney, AwardsAreClaimedOneLevelAtATime) {
+    EnterWorld();
+    OpenMenu(kCharacterMenu);
+    Tap(kVipTab);
+    EXPECT_EQ(TextOf(Page("curvip")), "VIP 0");
+    EXPECT_FALSE(Find(Page("get")).IsTouchable());
+    Tap(Page("left"));
+    EXPECT_EQ(TextOf(Page("nextvip")), "VIP 1");
+    Tap(Page("charge"));
+    EXPECT_THAT(Toasts(), Contains("Diamonds are sold in the mall."));
+    WaitUntil([] { return Toasts().empty(); });
+
+    GetGame().Give(Hero(), pb::ETotalGold, 700);
+    Settle();
+    EXPECT_EQ(TextOf(Page("curvip")), "VIP 2");
+    EXPECT_EQ(TextOf(Page("nextinfo")), "Buy 300 more diamonds to reach VIP 3.");
+    EXPECT_EQ(TextOf(Page("barvalue")), "200/500");
+    EXPECT_EQ(TextOf(Page("vipaward")), "Award for VIP 1");
+    Shot("char_vip_fence");
+
+    Tap(Page("get"));
+    EXPECT_EQ(GetGame().Get<Server::ItemRules>().Count(Hero(), Server::Item::kCoinPouch), 1);
+    EXPECT_EQ(TextOf(Page("vipaward")), "Award for VIP 2");
+    Tap(Page("get"));
+    EXPECT_EQ(TextOf(Page("vipaward")), "Award for VIP 3");
+    EXPECT_FALSE(Find(Page("get")).IsTouchable());
+
+    for (int i = 0; i < 9; ++i) Tap(Page("right"));
+    EXPECT_EQ(TextOf(Page("nextvip")), "VIP 10");
+    EXPECT_FALSE(Find(Page("right")).IsBright());
+    Tap(Page("award/0"));
+    EXPECT_TRUE(IsShown("ItemView"));
+}
+
+TEST_F(VipJourney, TheHighestLevelHasNothingFurtherToShow) {
+    Hero().Data().set_total_gold(1ULL << 32);
+    Hero().Data().set_vip_award_id(10);
+    EnterWorld();
+    OpenMenu(kCharacterMenu);
+    Tap(kVipTab);
+
+    EXPECT_EQ(TextOf(Page("nextinfo")), "You have reached the highest VIP level.");
+    EXPECT_EQ(TextOf(Page("nextvip")), "VIP 10");
+    EXPECT_EQ(TextOf(Page("vipaward")), "Award for VIP 10");
+    EXPECT_FALSE(Find(Page("get")).IsTouchable());
+    Shot("char_vip_fence_highest");
+}
+
+TEST_F(VipJourney, APrivilegeOpensItsWindowAndComesBack) {
+    Hero().Data().set_total_gold(2000);
+    EnterWorld();
+    OpenMenu(kCharacterMenu);
+    Tap(kPrivilegeTab);
+    Shot("char_previlege_fence");
+    EXPECT_EQ(TextOf(Page("privileges/4/info")), "Unlocks at VIP 5");
+    EXPECT_THAT(TextsOf(Page("privileges")), Not(Contains("Loot to bag")));
+
+    Tap(Page("privileges/4"));
+    EXPECT_THAT(Toasts(), ElementsAre("Your VIP level is too low for that."));
+    Tap(Page("privileges/2"));
+    Tap("Safe/bg/exit");
+    EXPECT_TRUE(IsShown(Page("privileges")));
+}
+
+TEST_F(VipJourney, TheSettingsKnowTheLevelBeforeAnyVipPageWasOpened) {
+    constexpr std::string_view kLootToBag = "System/bg/toggle5";
+    Hero().Data().set_total_gold(100);
+    EnterWorld();
+    OpenMenu(kSettingsMenu);
+    Tap(kLootToBag);
+    EXPECT_THAT(Toasts(), IsEmpty());
+
+    GetGame().SetProperty(Hero(), pb::ETotalGold, 99);
+    Settle();
+    Tap(kLootToBag);
+    EXPECT_THAT(Toasts(), ElementsAre("Unlocks at VIP 1"));
+}
+
+TEST_F(VipJourney, TheFirstChargeShowsItsGiftsAndAsksNothingOfTheServer) {
+    EnterWorld();
+    Tap(kFirstChargeButton);
+    Shot("first_charge_panel");
+
+    Tap("FirstCharge/root/charge");
+    EXPECT_THAT(Toasts(), ElementsAre("This is not open yet."));
+    EXPECT_THAT(Sent<pb::RequestRecharge>(), IsEmpty());
+    Tap("FirstCharge/root/bk_2/award/slot");
+    EXPECT_THAT(TextsOf("ItemView"), Contains(TextOf("FirstCharge/root/bk_2/title")));
+    TapAt({5, 5});
+    Tap("FirstCharge/root/exit");
+    EXPECT_FALSE(IsShown("FirstCharge"));
+}
+
+}  // namespace
