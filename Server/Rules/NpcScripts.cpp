@@ -33,7 +33,7 @@ const std::map<int, NpcScript> kScripts = {
        {"I want to leave my guild.", OpenWindow, "leaveguild"}}}},
     {6,
      {"Going once, going twice! Everything has its price, and I know most of them.",
-      {{"Trade items.", OpenWindow, "itemauction"}, {"Trade gold.", OpenWindow, "moneyauction"}, {"Farewell."}}}},
+      {{"Trade items.", OpenWindow, "itemauction"}, {"Trade coins for diamonds.", OpenWindow, "moneyauction"}, {"Farewell."}}}},
     {7,
      {"Two wicks, one flame. Have you come about a wedding, dear?",
       {{"How does marriage work?", OpenWindow, "marrydesc"},

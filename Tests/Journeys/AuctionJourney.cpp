@@ -144,7 +144,7 @@ TEST_F(AuctionJourney, MoneyIsBoughtOfferedAndWithdrawn) {
     Accept();
     EXPECT_THAT(Toasts(), Contains("You cannot afford that."));
     Tap(kMoney + "goods/1");
-    EXPECT_EQ(TextOf("Hint/com_dlg_1/text"), "Pay 50 gold for 60000 money?");
+    EXPECT_EQ(TextOf("Hint/com_dlg_1/text"), "Pay 50 diamonds for 60000 coins?");
     Accept();
     EXPECT_EQ(TextOf(kMoney + "hasgold/cash/value"), "50");
     EXPECT_FALSE(IsShown(kMoney + "goods/4"));
