@@ -2,28 +2,23 @@
 
 #include <sanitizer/common_interface_defs.h>
 
-#include <cstdlib>
-
 #include "Tests/Fuzz/Monkey.h"
 
 namespace {
 
-std::optional<Monkey> monkey;
+// Thread-local objects end before the static ones, among which are the engine's.
+thread_local Monkey monkey;
 
 }  // namespace
 
 // The sanitizers call this with the last line of every report.
 extern "C" void __sanitizer_report_error_summary(const char* summary) {
     fmt::print(stderr, "{}\n", summary);
-    if (monkey) monkey->PrintHistory();
+    monkey.PrintHistory();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const bool first = !monkey;
-    if (first) monkey.emplace();
     FuzzedDataProvider input(data, size);
-    monkey->Play(input);
-    // Registered after the engine's statics were made, so that the client ends before they do.
-    if (first) std::atexit([] { monkey.reset(); });
+    monkey.Play(input);
     return 0;
 }

@@ -1,7 +1,5 @@
 // Feeds one file to the loaders. Its first bytes choose them, so any content file serves as a seed as it is.
 
-#include <cstdlib>
-#include <optional>
 #include <string_view>
 
 #include "Engine/Formats/BitmapFont.h"
@@ -69,16 +67,11 @@ private:
     Playtest m_Game;
 };
 
-std::optional<Workbench> workbench;
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!workbench) {
-        workbench.emplace();
-        // Registered after the engine's statics were made, so that the client ends before they do.
-        std::atexit([] { workbench.reset(); });
-    }
-    workbench->Load({reinterpret_cast<const char*>(data), size});
+    // Thread-local objects end before the static ones, among which are the engine's.
+    thread_local Workbench workbench;
+    workbench.Load({reinterpret_cast<const char*>(data), size});
     return 0;
 }

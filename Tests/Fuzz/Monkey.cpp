@@ -16,6 +16,7 @@ constexpr int kInputsElsewhere = 30;
 constexpr int kMaxActionsPerInput = 12;
 constexpr size_t kHistoryLength = 40;
 constexpr int kFieldMap = 1002;
+constexpr int kDrawInterval = 400;
 
 /// Taps and messages that would end most visits to the world within a few inputs.
 bool LeavesTheWorld(const std::string& path) {
@@ -30,7 +31,8 @@ bool LeavesTheWorld(NET::CommandId command) {
 void Monkey::Play(FuzzedDataProvider& input) {
     if (m_InputsLeft-- == 0) Restart();
     if (m_Stage == Stage::Loading) {
-        m_Game->GetGame().Get<Server::WorldRules>().Teleport(m_Game->Hero(), m_InputsLeft % 2 ? kFieldMap : Server::kHomeMap);
+        m_Game->GetGame().Get<Server::WorldRules>().Teleport(m_Game->Hero(),
+                                                             m_InputsLeft % 2 ? kFieldMap : Server::kHomeMap);
         m_Game->GetPlayer().RunFrames();
     }
     for (int i = 0; i < kMaxActionsPerInput && input.remaining_bytes() > 0; ++i) Act(input);
@@ -50,6 +52,7 @@ void Monkey::Restart() {
     m_Game.emplace();
     m_Game->Hero({.name = "Wren", .race = m_Restarts % 6, .level = 1 + m_Restarts % 3 * 12});
     m_Game->Launch();
+    m_Game->GetPlayer().SetDrawInterval(kDrawInterval);
     EnterStage();
     m_Wild.emplace(m_Game->GetGame());
 }
@@ -111,7 +114,8 @@ void Monkey::SendMessage(FuzzedDataProvider& input) {
     const std::unique_ptr<google::protobuf::Message> message(type->New());
     m_Wild->Fill(*message, input);
     // Nothing here may reach beyond this machine.
-    if (auto* address = dynamic_cast<pb::ResponseEnterServer*>(message.get())) address->set_ip(m_Game->GetServer().Host());
+    if (auto* address = dynamic_cast<pb::ResponseEnterServer*>(message.get()))
+        address->set_ip(m_Game->GetServer().Host());
     Note(fmt::format("message {:#x} {} {{{}}}", command, message->GetTypeName(), message->ShortDebugString()));
     dispatchPacket({command, message->SerializeAsString()});
 }
@@ -119,7 +123,8 @@ void Monkey::SendMessage(FuzzedDataProvider& input) {
 void Monkey::TapWidget(FuzzedDataProvider& input) {
     std::vector<WidgetPath::Entry> targets = WidgetPath::ListDrawn();
     std::erase_if(targets, [this](const WidgetPath::Entry& entry) {
-        if (!entry.widget->IsTouchable() || (LeavesTheWorld(entry.path) && m_InputsLeft > kInputsElsewhere)) return true;
+        if (!entry.widget->IsTouchable() || (LeavesTheWorld(entry.path) && m_InputsLeft > kInputsElsewhere))
+            return true;
         return Director::Instance().HitTest(entry.widget->SceneBox().Center()) != entry.widget;
     });
     if (targets.empty()) return;
