@@ -1,10 +1,12 @@
 #include "Server/Rules/AuctionRules.h"
 #include "Server/Rules/BagRules.h"
+#include "Server/Rules/BuffRules.h"
 #include "Server/Rules/CharacterRules.h"
 #include "Server/Rules/DropRules.h"
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/EquipmentRules.h"
 #include "Server/Rules/FightRules.h"
+#include "Server/Rules/ForgeRules.h"
 #include "Server/Rules/HudRules.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/LifeRules.h"
@@ -13,8 +15,10 @@
 #include "Server/Rules/MarriageRules.h"
 #include "Server/Rules/MissionRules.h"
 #include "Server/Rules/MonsterRules.h"
+#include "Server/Rules/ProfileRules.h"
 #include "Server/Rules/RelationRules.h"
 #include "Server/Rules/ScriptRules.h"
+#include "Server/Rules/SkillRules.h"
 #include "Server/Rules/TeamRules.h"
 #include "Server/Rules/TravelRules.h"
 #include "Server/Rules/WorldRules.h"
@@ -23,6 +27,7 @@
 #include "Server/Rules/ProfileRules.h"
 #include "Server/Rules/MapLevelRules.h"
 #include "Server/Rules/VipRules.h"
+#include "Server/Rules/WorldRules.h"
 
 namespace Server {
 
@@ -33,6 +38,7 @@ void AddFeatures(Game& game) {
     game.Add<ItemRules>();
     game.Add<BagRules>();
     game.Add<EquipmentRules>();
+    game.Add<ForgeRules>();
     game.Add<HudRules>();
     game.Add<WorldRules>();
     game.Add<TravelRules>();

@@ -4,6 +4,7 @@
 enum class CommonText {
     Ok = 36,
     Cancel = 37,
+    Times = 55,  ///< Before a count.
     NotOpenYet = 101,
     Accept = 118,
     Decline = 119,

@@ -23,6 +23,10 @@ struct EquipUpgradeInfo {
     STORE_FIELDS(level, successRate, money, bonusPercent, costs)
 
     EquipUpgradeKey Key() const { return level; }
+    /// Null for a rarity that has no entry.
+    const CostItem* CostFor(int rarity) const {
+        return rarity >= 1 && rarity <= std::ssize(costs) ? &costs[rarity - 1] : nullptr;
+    }
 };
 
 using EquipGrooveKey = int;

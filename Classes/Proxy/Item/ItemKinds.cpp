@@ -7,6 +7,8 @@
 #include "Store/Texts.h"
 #include "Vek/Format.h"
 
+using UtilityHelper::format;
+
 namespace {
 
 constexpr int kClassCount = 3;
@@ -92,6 +94,21 @@ int GetItemAbility(const pb::ItemData* item, const Store::ItemInfo* row) {
     return base + GetEquipIntensifyGrade(base, item->equip_info().star()) + GetEquipGroovesGrade(item);
 }
 
+std::vector<std::string> AttributeTexts(const Store::EquipInfo& piece, const char* sign, float factor) {
+    std::vector<std::string> texts;
+    // A piece lists its attributes in the order of a gem's: five amounts, then four chances.
+    auto name = Store::GemAttributeInfo::kAttributeTexts.begin();
+    for (const int amount : {piece.attack, piece.attr145, piece.attr146, piece.attr143, piece.attr144}) {
+        if (amount != 0) texts.push_back(format("%s%s%d", TextById(*name), sign, static_cast<int>(amount * factor)));
+        ++name;
+    }
+    for (const float chance : {piece.percent151, piece.percent152, piece.percent149, piece.percent150}) {
+        if (chance != 0) texts.push_back(format("%s%s%.02f%%", TextById(*name), sign, chance * factor));
+        ++name;
+    }
+    return texts;
+}
+
 std::string RaceMaskToString(int mask) {
     std::string races;
     for (int calling = 0; calling < kClassCount; ++calling) {
@@ -108,7 +125,7 @@ std::string RaceMaskToString(int mask) {
 bool GetGemAttributeValue(const Store::GemAttributeInfo* gem, std::string& value, std::string& name) {
     for (size_t i = 0; gem && i < gem->attributes.size(); ++i) {
         if (gem->attributes[i] == 0) continue;
-        value = UtilityHelper::format("%.02f%%", gem->attributes[i]);
+        value = format("%.02f%%", gem->attributes[i]);
         name = TextOrEmpty(gem->kAttributeTexts[i]);
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "EngineTypes.h"
 #include "ProtoCommon/ProtoGameData.pb.h"
@@ -58,6 +59,8 @@ int GetEquipIntensifyGrade(int base, int star);
 int GetEquipGroovesGrade(const pb::ItemData* item);
 int GetItemAbility(const pb::ItemData* item, const Store::ItemInfo* row);
 
+/// One entry for each attribute that the piece has: its name, `sign`, and its value times `factor`.
+std::vector<std::string> AttributeTexts(const Store::EquipInfo& piece, const char* sign, float factor);
 std::string RaceMaskToString(int mask);
 /// False for a gem that adds nothing.
 bool GetGemAttributeValue(const Store::GemAttributeInfo* gem, std::string& value, std::string& name);

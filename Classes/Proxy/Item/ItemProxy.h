@@ -155,6 +155,9 @@ private:
     bool CloseView();
     bool CB_ViewItem_Equip(void*);
     bool CB_ViewItem_UnEquip(void*);
+    bool CB_ViewItem_Intensify(void*);
+    bool CB_ViewItem_Inlay(void*);
+    bool CB_ViewItem_Composite(void*);
     bool CB_ViewItem_Use(void*);
     bool CB_ViewItem_Study(void*);
     bool CB_ViewItem_Qucik(void*);

@@ -2,6 +2,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/CommonText.h"
 #include "Proxy/Confirm.h"
+#include "Proxy/Forge/IntensifyProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemKinds.h"
 #include "Proxy/Item/ItemProxy.h"
@@ -10,6 +11,7 @@
 #include "UI/Auction/AuctionItemFences.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Dialog/NumberInputPanel.h"
+#include "UI/Forge/IntensifyPages.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Item/BagPanel.h"
 #include "UI/Item/EquipFence.h"
@@ -79,6 +81,10 @@ std::optional<std::vector<ItemProxy::ViewAction>> ItemProxy::ActionsBesideWindow
     if (MailWriteFence::Shown()) return Actions{{ItemText::AttachToMail, &ItemProxy::CB_ViewItem_MailSendItem}};
     if (UIAdmin::IsVisible<SafePanel>()) return Actions{{ItemText::Deposit, &ItemProxy::CB_ViewItem_Deposit}};
     if (AuctionSellItemFence::Shown()) return Actions{{ItemText::SellAtAuction, &ItemProxy::CB_Auction_SellItem}};
+    if (IntensifyInlayFence::Shown()) {
+        if (!IsGemItem(GetViewItemTable()->type)) return Actions{};
+        return Actions{{ItemText::Inlay, &ItemProxy::CB_ViewItem_Inlay}};
+    }
     return std::nullopt;
 }
 
@@ -92,12 +98,15 @@ std::vector<ItemProxy::ViewAction> ItemProxy::ActionsInBag(const Store::ItemInfo
     if (IsEquipment(row.type)) return WithUpkeep({ItemText::Equip, &ItemProxy::CB_ViewItem_Equip});
     if (IsPotion(row.type)) return {use, {ItemText::Shortcut, &ItemProxy::CB_ViewItem_Qucik}};
     if (IsOtherUsable(row.type)) return {use};
+    if (IsGemItem(row.type) && GemCompositeReader::Find(row.id))
+        return {{ItemText::Combine, &ItemProxy::CB_ViewItem_Composite}};
     if (IsSkillBook(row.type)) return {{ItemText::Study, &ItemProxy::CB_ViewItem_Study}};
     return {};
 }
 
 std::vector<ItemProxy::ViewAction> ItemProxy::WithUpkeep(ViewAction first) {
-    if (!IsExpired(*GetViewItem(), *GetViewItemTable())) return {first};
+    if (!IsExpired(*GetViewItem(), *GetViewItemTable()))
+        return {first, {ItemText::Strengthen, &ItemProxy::CB_ViewItem_Intensify}};
     m_Renew = m_View;
     return {first, {ItemText::Renew, &ItemProxy::CB_ViewItem_Renew}};
 }
@@ -148,6 +157,21 @@ bool ItemProxy::CB_ViewItem_Equip(void*) {
 
 bool ItemProxy::CB_ViewItem_UnEquip(void*) {
     Req_EquipItem(m_View.pkg(), m_View.slot());
+    return CloseView();
+}
+
+bool ItemProxy::CB_ViewItem_Intensify(void*) {
+    IntensifyProxy::Instance()->Active_IntensifyEquip(m_View);
+    return CloseView();
+}
+
+bool ItemProxy::CB_ViewItem_Inlay(void*) {
+    IntensifyProxy::Instance()->DoFillEquipGroove(m_View);
+    return CloseView();
+}
+
+bool ItemProxy::CB_ViewItem_Composite(void*) {
+    IntensifyProxy::Instance()->Active_GemComposite(m_View);
     return CloseView();
 }
 

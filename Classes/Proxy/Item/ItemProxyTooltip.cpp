@@ -41,22 +41,6 @@ std::string Labelled(ItemText label, const std::string& value) {
     return format("%s:%s", TextById(label), value);
 }
 
-/// One entry for each attribute that the piece has: its name, `sign`, and its value times `factor`.
-std::vector<std::string> AttributeTexts(const Store::EquipInfo& piece, const char* sign, float factor) {
-    std::vector<std::string> texts;
-    // A piece lists its attributes in the order of a gem's: five amounts, then four chances.
-    auto name = Store::GemAttributeInfo::kAttributeTexts.begin();
-    for (const int amount : {piece.attack, piece.attr145, piece.attr146, piece.attr143, piece.attr144}) {
-        if (amount != 0) texts.push_back(format("%s%s%d", TextById(*name), sign, static_cast<int>(amount * factor)));
-        ++name;
-    }
-    for (const float chance : {piece.percent151, piece.percent152, piece.percent149, piece.percent150}) {
-        if (chance != 0) texts.push_back(format("%s%s%.02f%%", TextById(*name), sign, chance * factor));
-        ++name;
-    }
-    return texts;
-}
-
 /// Writes one item into the tooltip.
 class TooltipWriter {
 public:
