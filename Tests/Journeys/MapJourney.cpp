@@ -1,4 +1,5 @@
 #include "Engine/Widgets/CheckBox.h"
+#include "Engine/Widgets/ImageView.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Proxy/Map/MiniMapProxy.h"
 #include "Scene/Unit/IUnit.h"
@@ -27,6 +28,18 @@ protected:
             if (row.Child("title")->ShownText() == name) return Tap("MiniMap/bg/infos/" + row.Name());
         }
         ADD_FAILURE() << name << " is not listed";
+    }
+
+    /// From the radar's centre.
+    std::vector<Point> RadarTags(const std::string& tag) {
+        Wait(0.1f);
+        std::vector<Point> places;
+        for (const Ref<Node>& child : Find(kRadar).Children()) {
+            const auto* image = dynamic_cast<const ImageView*>(child.Get());
+            if (image && image->IsVisible() && image->ImageName() == "UI/maptag/" + tag + ".png")
+                places.push_back(image->Position());
+        }
+        return places;
     }
 
     Point Scrolled() { return static_cast<ScrollView&>(Find("MiniMap/bg/mappic")).InnerPosition(); }
@@ -110,6 +123,21 @@ TEST_F(MapJourney, EveryPlaceOnEveryMapCanBeReached) {
         Wait(0.5f);
         Shot(std::string("map_") + row.tmxName.c_str());
     }
+}
+
+TEST_F(MapJourney, TheRadarShowsWhatIsAroundTheLead) {
+    EnterWorld();
+    const Point exit = Here().map.Jumps().front().position;
+    StandAt(exit - Point{960, 0});
+    EXPECT_THAT(RadarTags("map_teleport_tag_s"), IsEmpty());
+    StandAt(exit - Point{959, 0});
+    EXPECT_THAT(RadarTags("map_teleport_tag_s"), SizeIs(1));
+    EXPECT_THAT(RadarTags("map_npc_tag_s"), Not(IsEmpty()));
+
+    Summon(kSlime, {0, 400});
+    const std::vector<Point> monsters = RadarTags("map_enemyrole_tag");
+    ASSERT_THAT(monsters, SizeIs(1));
+    EXPECT_NEAR(monsters[0].y, -24, 2);
 }
 
 TEST_F(MapJourney, ALateAnswerIsFiledUnderTheMapThatWasAskedFor) {
