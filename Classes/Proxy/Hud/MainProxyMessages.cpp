@@ -3,13 +3,13 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Scene/Task/FTaskMgr.h"
 #include "Scene/Task/ScreenTasks.h"
+#include "UI/Character/CharacterPanel.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Core/VisibleRect.h"
 #include "UI/Hud/MainPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Hud/TopPanel.h"
 #include "Vek/UtilityHelper.h"
-#include "UI/Character/CharacterPanel.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 // Putting the HUD on the screen, and the parts of it that slide and fold.
 
 #include "App/GameAdmin.h"
+#include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Guide/GuideLogic.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Map/BigMapProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/RacePictures.h"
+#include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/Social/TeamProxy.h"
 #include "Scene/Unit/UnitKey.h"
 #include "Store/MapTables.h"
@@ -15,9 +18,6 @@
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Hud/TopPanel.h"
 #include "UI/Mission/QuickMissionFence.h"
-#include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/Skill/SkillProxy.h"
-#include "Proxy/Map/BigMapProxy.h"
 #include "UI/Social/QuickTeamFence.h"
 
 namespace {

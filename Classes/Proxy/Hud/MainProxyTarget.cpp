@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "App/GameAdmin.h"
+#include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/Percent.h"
 #include "Proxy/Hud/HudText.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/RacePictures.h"
+#include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/Social/SocialProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Unit/IUnit.h"
@@ -19,8 +21,6 @@
 #include "UI/Hud/MainPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "Vek/Format.h"
-#include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/Skill/SkillProxy.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Character/ChargeProxy.h"
+#include "Proxy/Character/VipProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Mail/MailProxy.h"
+#include "Proxy/Map/BigMapProxy.h"
+#include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/Marriage/MarriageProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Script/ScriptProxy.h"
@@ -12,10 +16,6 @@
 #include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/DungeonProxy.h"
 #include "Proxy/World/SceneProxy.h"
-#include "Proxy/Character/VipProxy.h"
-#include "Proxy/Map/BigMapProxy.h"
-#include "Proxy/Map/MiniMapProxy.h"
-#include "Proxy/Character/ChargeProxy.h"
 
 // Observers of one notification are called in this order.
 void MainProxy::RegisterGameEvent() {
