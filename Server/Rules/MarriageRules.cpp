@@ -44,7 +44,7 @@ std::string MarriageRules::Obstacle(const Character& suitor, int ceremony) {
     if (!row) return "There is no such ceremony.";
     if (!partner || !partner->IsOnline()) return "Form a team of two with your partner first.";
     if (!suitor.mateName.empty() || !partner->mateName.empty()) return "One of you is married already.";
-    if (m_Game.GetProperty(suitor, pb::EGold) < row->cost) return "There is not enough gold for this ceremony.";
+    if (m_Game.GetProperty(suitor, pb::EGold) < row->cost) return "There are too few diamonds for this ceremony.";
     return {};
 }
 
@@ -96,7 +96,7 @@ void MarriageRules::Bind(Character& character, Character& spouse, int ceremony) 
 void MarriageRules::OnUnmarry(Character& character, const pb::RequestUnmarry& request) {
     if (character.mateName.empty()) return RefuseDivorce(character, "You are not married.");
     if (request.type() != kWithoutConsent) return AskForDivorce(character);
-    if (!m_Game.Take(character, pb::EGold, kDivorceGold)) return RefuseDivorce(character, "You have too little gold.");
+    if (!m_Game.Take(character, pb::EGold, kDivorceGold)) return RefuseDivorce(character, "You have too few diamonds.");
     Divorce(character);
 }
 
