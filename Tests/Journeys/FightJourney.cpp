@@ -90,6 +90,15 @@ TEST_F(FightJourney, AForeignerIsSafeOnTheMeadowButNotInTheMarshEvenAfterARejoin
     WaitUntil([&] { return HasGrave(rook.id, SCENEOBJ_GRAVE); });
     EXPECT_FALSE(IsOnMap(KeyOf(rook)));
     EXPECT_EQ(CharInfoProxy::Instance()->tempProperty.pkCount, 1);
+
+    pb::RequestCharRevive onTheSpot;
+    onTheSpot.set_revive_type(pb::REVIVE_LOCAL);
+    again.Send(pb::MSG_GAMEDATA, pb::OP_CHAR_REVIVE, onTheSpot);
+    Unit(KeyOf(rook));
+    EXPECT_FALSE(HasGrave(rook.id, SCENEOBJ_GRAVE));
+    EXPECT_FALSE(Scene().Req_CharAttackUnits({KeyOf(rook)}, slash));
+    EXPECT_THAT(Toasts(), Contains("That player is under protection."));
+    EXPECT_TRUE(Scene().Req_CharAttackUnits({KeyOf(rook), {7, UNIT_TYPE_MONSTER}}, slash));
 }
 
 TEST_F(FightJourney, TheDungeonIsEnteredByAVoteAndLeftByItsButton) {

@@ -144,6 +144,19 @@ TEST_F(WalkingJourney, NpcsMoveAndLeaveButTheLeadIgnoresNewsOfItself) {
     EXPECT_TRUE(IsOnMap(KeyOf(Hero())));
 }
 
+TEST_F(WalkingJourney, ARouteToAnNpcEndsInItsDialogFromAnySide) {
+    constexpr int kNpcTarget = 3, kCourier = 12;
+    EnterWorld();
+    const Server::MapLayout& city = Here().map;
+    for (const Point side : {Point{-256, 0}, {256, 0}, {0, -256}, {0, 256}, {-200, -200}, {200, 200}}) {
+        UnitAdmin::Instance()->SelectUnit({});
+        StandAt(city.CenterOf(city.WalkableNear(city.TileAt(PositionOf(Npc(kCourier)) + side))));
+        Scene().Req_CrossMapPath(kNpcTarget, kCourier);
+        WaitUntil([] { return IsShown("CommonDlg"); }, 4);
+        Tap("CommonDlg/bg/exit");
+    }
+}
+
 TEST_F(WalkingJourney, ARouteCrossesTwoMapsAndTheWayHomeCostsItsFare) {
     constexpr int kMonsterTarget = 2, kDuskBat = 1004;
     Hero({.name = "Wren", .level = 30});

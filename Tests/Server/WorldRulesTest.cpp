@@ -5,6 +5,7 @@
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/MonsterRules.h"
+#include "Server/Rules/SkillRules.h"
 #include "Tests/Server/ServerTest.h"
 
 using namespace Server;
@@ -106,6 +107,7 @@ TEST_F(WorldRulesTest, RefusesAttacksThatNoHonestClientSends) {
     EXPECT_FALSE(Attacks(kSpark, slime.id)) << "another class's skill";
     EXPECT_FALSE(Attacks(4711, slime.id));
     EXPECT_FALSE(Attacks(kSlash, slime.id + 1));
+    m_Game.Get<SkillRules>().Teach(m_Hero, kHeavyBlow, 1);
     m_Game.SetProperty(m_Hero, pb::ECurrentMP, 0);
     EXPECT_FALSE(Attacks(kHeavyBlow, slime.id));
     slime.position.x += 600;
