@@ -3,13 +3,13 @@
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Map/BigMapProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Script/ScriptProxy.h"
 #include "Proxy/World/SceneRecords.h"
 #include "Scene/Behave/MoveBehaves.h"
 #include "Scene/Unit/LeadController.h"
 #include "Store/MapTables.h"
-#include "Proxy/Map/BigMapProxy.h"
 #include "UI/Hud/RevivePanel.h"
 
 SceneProxy::SceneProxy() : Proxy(ProxyName) {
@@ -119,9 +119,8 @@ bool SceneProxy::IsArbitraryPKMap() const {
 }
 
 void SceneProxy::InteractiveWithNPC(uint32_t id) {
-    if (MissionProxy::Instance()->AfterDialogWithNPC({id, UNIT_TYPE_NPC})) return;
     const pb::MapNpcInfo* npc = GetMapNpc(id);
-    if (!npc) return;
+    if (!npc || MissionProxy::Instance()->AfterDialogWithNPC({id, UNIT_TYPE_NPC})) return;
     if (npc->func() == NPC_FUNC_BIGMAP) BigMapProxy::Instance()->Active_BigMapPanel();
     if (npc->func() == NPC_FUNC_DIALOG) ScriptProxy::Instance()->Req_OpenNpcDialog(npc->id());
 }
