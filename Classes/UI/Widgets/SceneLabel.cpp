@@ -3,8 +3,13 @@
 #include "Engine/Text/Label.h"
 
 const Engine::TextStyle& FontHelper::GetDefaultSceneFont() {
-    static const Engine::TextStyle style{
-        .fontSize = 20, .align = Engine::TextAlign::Center, .outlineColor = {0, 0, 0, 96}, .outlineWidth = 1};
+    // The outline is faint; the shadow is what keeps a name readable on paving and snow.
+    static const Engine::TextStyle style{.fontSize = 20,
+                                         .align = Engine::TextAlign::Center,
+                                         .outlineColor = {0, 0, 0, 96},
+                                         .outlineWidth = 1,
+                                         .shadowColor = {0, 0, 0, 235},
+                                         .shadowOffset = {1, -1}};
     return style;
 }
 
