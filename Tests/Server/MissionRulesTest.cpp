@@ -58,6 +58,26 @@ TEST_F(MissionRulesTest, AMissionIsTakenInTurnAndPaysOnce) {
     EXPECT_EQ(hero.base.money(), money + 200);
 }
 
+// The client accepts each mission as the one before is handed in, and only if the level allows it then.
+TEST_F(MissionRulesTest, TheOpeningsAwardsBringEveryClassToTheLevelOfTheNextMission) {
+    const auto& table = m_Game.Table<Store::MainMissionInfo>();
+    for (const int race : {0, 3, 5}) {
+        Server::Character& hero =
+            m_Server.AddCharacter("account", {.name = "Hero" + std::to_string(race), .race = race});
+        for (const int id : {1, 2, 3, 4, 5, 6, 20, 7, 111, 1111, 1118, 1120, 1130}) {
+            const Store::MainMissionInfo& mission = *table.Item(id);
+            EXPECT_GE(hero.Level(), mission.levelReq) << id;
+            const auto* award = FindRaceAward(mission, race);
+            ASSERT_NE(award, nullptr) << id;
+            m_Game.GiveExp(hero, award->exp);
+            if (const auto* item = m_Game.Get<Server::ItemRules>().Row(ParseAwardItem(award->item1).itemId)) {
+                EXPECT_TRUE(Store::MaskAdmitsRace(item->raceMask, race)) << id;
+                EXPECT_GE(hero.Level(), item->levelReq) << id;
+            }
+        }
+    }
+}
+
 TEST(MissionAwards, ItemsAreReadWithTheirBasePrefix) {
     const struct {
         const char* spec;

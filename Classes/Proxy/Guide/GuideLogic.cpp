@@ -1,6 +1,8 @@
 #include "Proxy/Guide/GuideLogic.h"
 
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Guide/GemCompositeGuide.h"
+#include "Proxy/Guide/IntensifyGuides.h"
 #include "Proxy/Guide/KillMonsterMissionGuide.h"
 #include "Proxy/Guide/UseItemGuide.h"
 #include "Scene/Unit/UnitAdmin.h"
@@ -14,6 +16,7 @@ constexpr int kLastTutorialLevel = 14;
 const std::set<int> kWeaponTypes = {2, 3, 4, 8};
 const std::set<int> kArmourTypes = {5, 6};
 const std::set<int> kBookTypes = {54, 55, 56};
+const std::set<int> kGemTypes = {59, 60, 61, 62, 63, 64, 65, 66, 67};
 
 std::unique_ptr<FGuideTask> MakeGuide(GuideMission mission) {
     switch (mission) {
@@ -24,6 +27,9 @@ std::unique_ptr<FGuideTask> MakeGuide(GuideMission mission) {
         case 2: return std::make_unique<UseItemGuide>(mission, kWeaponTypes);
         case 4: return std::make_unique<UseItemGuide>(mission, kArmourTypes);
         case 20: return std::make_unique<UseItemGuide>(mission, kBookTypes);
+        case 111: return std::make_unique<GemCompositeGuide>(mission, kGemTypes);
+        case 1111: return std::make_unique<IntensifyUpgradeEquipGuide>(mission, kWeaponTypes);
+        case 1118: return std::make_unique<IntensifyAddGrooveGuide>(mission, kWeaponTypes);
         default: return nullptr;
     }
 }

@@ -2,13 +2,32 @@
 
 #include "Engine/Widgets/Button.h"
 #include "Scene/Unit/IUnit.h"
+#include "Scene/Unit/UnitAdmin.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/ShortcutPanel.h"
+#include "UI/Map/BigMapPanel.h"
 #include "UI/Mission/BriefMissionPanel.h"
+
+namespace {
+
+constexpr int kFirstLevelledMap = 11001;
+
+}  // namespace
 
 void KillMonsterMissionGuide::BackToMissionRow(Step step) {
     m_Step = step;
     PointAtMissionRow();
+    // A monster that was selected before the mission began is not announced again.
+    if (step <= Step::Attack && IsTarget(UnitAdmin::Instance()->GetSelectUnit())) PointAtAttackButton();
+}
+
+bool KillMonsterMissionGuide::IsTarget(const IUnit* unit) const {
+    return unit && unit->GetMainType() == UNIT_TYPE_MONSTER && unit->GetInfo().modelId == m_Monster;
+}
+
+void KillMonsterMissionGuide::PointAtAttackButton() {
+    m_Step = Step::Attack;
+    PointBelow(UIAdmin::FetchPanel<ShortcutPanel>()->GetInteractionBtn());
 }
 
 void KillMonsterMissionGuide::Event_GetMission() {
@@ -22,10 +41,10 @@ void KillMonsterMissionGuide::Event_CompleteMission() {
 }
 
 void KillMonsterMissionGuide::Event_SelectUnit(const IUnit* unit) {
-    if (m_Step > Step::Attack) return;
-    if (unit && unit->GetMainType() == UNIT_TYPE_MONSTER && unit->GetInfo().modelId == m_Monster) {
-        m_Step = Step::Attack;
-        PointBelow(UIAdmin::FetchPanel<ShortcutPanel>()->GetInteractionBtn());
+    // Auto-play goes on selecting behind the brief, where the arrow would be out of reach.
+    if (m_Step > Step::Attack || UIAdmin::IsVisible<BriefMissionPanel>()) return;
+    if (IsTarget(unit)) {
+        PointAtAttackButton();
     } else if (m_Step < Step::Attack) {
         BackToMissionRow(Step::Travel);
     } else if (unit) {
@@ -40,6 +59,9 @@ void KillMonsterMissionGuide::Event_OpenPanel(const std::string& name) {
             if (!IsMissionComplete()) return;
         }
         PointAtBriefButton();
+    } else if (name == BigMapPanel::ms_Name && IsFirstKillMonsterMission() && m_Step <= Step::Travel) {
+        m_Step = Step::WorldMap;
+        PointBelow(UIAdmin::FetchPanel<BigMapPanel>()->GetMapButton(kFirstLevelledMap));
     }
 }
 

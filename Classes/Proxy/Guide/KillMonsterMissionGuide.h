@@ -18,7 +18,9 @@ private:
     enum class Step { Created, Travel, WorldMap, Attack, Complete, HandIn };
 
     bool IsFirstKillMonsterMission() const { return GetMission() == 1; }
+    bool IsTarget(const IUnit* unit) const;
     void BackToMissionRow(Step step);
+    void PointAtAttackButton();
 
     GuideMonster m_Monster;
     Step m_Step = Step::Created;

@@ -2,6 +2,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Guide/GuideLogic.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Mission/MissionText.h"
 #include "Proxy/World/SceneProxy.h"
@@ -24,12 +25,32 @@ constexpr int kCourierNpc = 12;
 /// In tiles.
 constexpr int kTargetSearchRange = 10;
 
+/// `here` is the target's entry among what is known of the current map. Without one, the server finds the way.
+template <class Entry>
+void Travel(TravelKind kind, int id, const Entry* here) {
+    if (!here) return SceneProxy::Instance()->Req_CrossMapPath(kind, id);
+    if (IUnit* lead = LeadController::Instance()->GetLeadChar()) {
+        lead->SwitchMoveCrossMapBehave({Point(here->x(), here->y())}, kind);
+    }
+}
+
+/// Arriving selects a monster only when nothing is selected, and an old target stays so however far it is left behind.
+void DropTargetOtherThan(int monsterId) {
+    const IUnit* selected = UnitAdmin::Instance()->GetSelectUnit();
+    if (!selected || (selected->GetMainType() == UNIT_TYPE_MONSTER && selected->GetInfo().modelId == monsterId)) return;
+    SceneProxy::Instance()->ClearFightingUnit();
+    UnitAdmin::Instance()->SelectUnit(UnitKEY::s_InvalidUnitKey);
+}
+
 void TravelToMonster(int monsterId) {
-    SceneProxy::Instance()->Req_CrossMapPath(kToMonster, monsterId);
+    DropTargetOtherThan(monsterId);
+    const int mapId = GameAdmin::Instance()->GetCurrentMapId();
+    Travel(kToMonster, monsterId, MiniMapProxy::Instance()->GetMapMonsterInfo(mapId, monsterId));
 }
 
 void TravelToNpc(int npcId) {
-    SceneProxy::Instance()->Req_CrossMapPath(kToNpc, npcId);
+    const int mapId = GameAdmin::Instance()->GetCurrentMapId();
+    Travel(kToNpc, npcId, MiniMapProxy::Instance()->GetMapNpcInfo(mapId, npcId));
 }
 
 }  // namespace

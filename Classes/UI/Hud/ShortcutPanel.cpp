@@ -102,6 +102,8 @@ void ShortcutPanel::SetQuickBtn(int slot, StringArg icon, StringArg text, bool u
 void ShortcutPanel::SetTop(bool top) {
     m_Mask->SetEnabled(top);
     SetZ(top ? PanelZ::kShortcutPicker : PanelZ::kHud);
+    // Under the mask; otherwise over the interaction button, which would hide the tutorial's arrow below the switch.
+    m_FunSwitch->SetZ(top ? 0 : 1);
 }
 
 void ShortcutPanel::SetInteractionFunction(Vek::CallBackPtr callback, StringArg title) {

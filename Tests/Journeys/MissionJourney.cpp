@@ -1,0 +1,155 @@
+#include "ProtoCommon/ProtoMission.pb.h"
+#include "ProtoCommon/ProtoScene.pb.h"
+#include "Scene/Unit/IUnit.h"
+#include "Scene/Unit/UnitAdmin.h"
+#include "Store/MissionGoals.h"
+#include "Tests/Journeys/MissionSteps.h"
+
+namespace {
+
+class MissionJourney : public MissionSteps {
+protected:
+    static std::string Log(const std::string& widget) { return "Character/fenceroot/" + widget; }
+
+    void PushRecord(int id, pb::MissionData::State state) {
+        pb::NotifyUpdateMission notice;
+        notice.mutable_data()->set_id(id);
+        notice.mutable_data()->set_state(state);
+        Push(pb::MSG_MISSION, pb::OP_MISSION_UPDATE, notice);
+    }
+};
+
+TEST_F(MissionJourney, TheLogListsMissionsAndAcceptsHandsInAndGivesUp) {
+    Hero({.name = "Wren", .race = 2, .level = 17});
+    for (const int id : {1, 2}) GiveMission(id, pb::MissionData::CLOSED);
+    GiveMission(2002);
+    GiveMission(3, pb::MissionData::COMPLETED);
+    Hero().records.mutable_missions()->rbegin()->set_mon_num(3);
+    GiveMission(9999);
+    EnterWorld();
+    EXPECT_THAT(Tracker(), ElementsAre("[Main]A Sticky Business", "Ready to hand in", "[Side]Ivory for the Smith",
+                                       "Flawless tusks: 0/3", "[Side]Poppy's Postbag", "Available"));
+    Shot("quick_mission_fence");
+
+    OpenMenu(kCharacterMenu);
+    Tap("Character/bg/pagebk/page1");
+    EXPECT_THAT(TextsOf(Log("mission")),
+                ElementsAre("[2]A Sticky Business[Main](Ready to hand in)", "[12]Ivory for the Smith[Side](Under way)",
+                            "[10]Poppy's Postbag[Side](Available)"));
+    EXPECT_EQ(TextOf(Log("fun0")), "Complete!");
+    Shot("char_mission_fence");
+    Tap(Log("award0/slot"));
+    EXPECT_THAT(TextsOf("ItemView"), Contains(HasSubstr("Wayfarer's Robe"))) << "a wizard's award";
+    Tap("ItemView/bk/exit");
+
+    Tap(Log("mission/1"));
+    EXPECT_FALSE(IsShown(Log("fun0")));
+    RefuseNext<pb::ResponseCancelMission>(pb::MSG_MISSION, pb::OP_MISSION_CANCEL, 1);
+    Tap(Log("giveup"));
+    EXPECT_THAT(Toasts(), IsEmpty());
+    Tap(Log("giveup"));
+    EXPECT_THAT(Toasts(), ElementsAre("Mission given up."));
+    EXPECT_EQ(TextOf(Log("mission/2/title")), "[12]Ivory for the Smith[Side](Available)");
+    EXPECT_FALSE(Find(Log("mission/2")).IsBright()) << "the selection follows the mission to its new row";
+    EXPECT_FALSE(IsShown(Log("giveup")));
+
+    Tap(Log("fun0"));
+    EXPECT_EQ(TextOf("BriefMission/root/name"), "Ivory for the Smith");
+    Tap(kBriefButton);
+    EXPECT_EQ(StateOf(2002), pb::MissionData::UNCOMPLETE);
+
+    Tap(Log("mission/0"));
+    Tap(Log("fun0"));
+    EXPECT_EQ(StateOf(3), pb::MissionData::CLOSED);
+    EXPECT_EQ(TextOf("BriefMission/root/name"), "Dressed for the Road") << "the next is accepted unasked";
+}
+
+TEST_F(MissionJourney, ATalkMissionLeadsAcrossMapsAndTakesTheNpcsWords) {
+    Hero({.name = "Wren", .level = 9});
+    GiveMission(1, pb::MissionData::CLOSED);
+    GiveMission(1120);
+    StartOn(kMeadow);
+    EnterWorld();
+
+    GetServer().Hold(pb::MSG_MISSION, pb::OP_MISSION_UPDATE);
+    Tap(TrackerRow(0));
+    ASSERT_THAT(Sent<pb::RequestCrossMapPath>(), SizeIs(1));
+    EXPECT_EQ(Sent<pb::RequestCrossMapPath>()[0].object_type(), 3);
+    EXPECT_EQ(Sent<pb::RequestCrossMapPath>()[0].id(), 1);
+    WaitUntil([] { return IsShown("BriefMission"); });
+    EXPECT_EQ(Hero().base.mapid(), kCity);
+    EXPECT_FALSE(IsShown("CommonDlg"));
+    EXPECT_EQ(TextOf(kBriefButton), "Complete!") << "without waiting for the server";
+    Shot("brief_mission_panel");
+
+    GetServer().Release(pb::MSG_MISSION, pb::OP_MISSION_UPDATE);
+    GetGame().GiveExp(Hero(), 1000);
+    Settle();
+    Tap(kBriefButton);
+    EXPECT_EQ(TextOf("BriefMission/root/target"), "Reach level: 10/12");
+    Tap("BriefMission/root/exit");
+    EXPECT_THAT(Tracker(), Contains("[Side]Poppy's Postbag")) << "the new level opens it";
+
+    TalkTo(1);
+    EXPECT_TRUE(IsShown("CommonDlg"));
+}
+
+TEST_F(MissionJourney, TheCourierOffersRerollsAndPaysForDailyMissions) {
+    constexpr int kSlimeHunt = 3001;
+    const auto offerIs = [&](int id) { return TextOf("RandomMission/bg/name") == MainMissionReader::Find(id)->name; };
+    Hero({.name = "Wren", .level = 10});
+    GiveMission(1, pb::MissionData::CLOSED);
+    GiveMission(2001);
+    EnterWorld();
+    Tap(kRadar);
+    Tap("MiniMap/bg/exit");
+    Tap(TrackerRow(0));
+    WaitUntil([] { return IsShown("CommonDlg"); });
+    EXPECT_THAT(Sent<pb::RequestCrossMapPath>(), IsEmpty()) << "the map has shown where she stands";
+    Tap("CommonDlg/bg/options/0");
+
+    const int64_t money = Hero().base.money();
+    const std::string firstOffer = TextOf("RandomMission/bg/name");
+    Tap("RandomMission/bg/acceptbk/refresh");
+    EXPECT_NE(TextOf("RandomMission/bg/name"), firstOffer);
+    EXPECT_EQ(Hero().base.money(), money - 100);
+    EXPECT_THAT(TextsOf("RandomMission/bg/acceptbk/costbk"), ElementsAre("0", "02", "00"));
+    Shot("random_mission_panel");
+    while (!offerIs(kSlimeHunt) && Toasts().empty()) Tap("RandomMission/bg/acceptbk/refresh");
+    EXPECT_EQ(TextOf("RandomMission/bg/title"), "Daily Hunt");
+    EXPECT_FALSE(IsShown("RandomMission/bg/findpath"));
+
+    Tap("RandomMission/bg/acceptbk/accept");
+    EXPECT_FALSE(IsShown("RandomMission/bg/acceptbk"));
+    EXPECT_FALSE(IsShown("BriefMission"));
+    Tap("RandomMission/bg/findpath");
+    EXPECT_FALSE(IsShown("RandomMission"));
+    WaitUntil([] {
+        const IUnit* selected = UnitAdmin::Instance()->GetSelectUnit();
+        return selected && selected->GetInfo().modelId == 1001;
+    });
+
+    for (int kills = 0; kills < 5; ++kills) GetGame().Raise(&Server::Events::OnMonsterKilled, Hero(), 1001);
+    Settle();
+    Tap(TrackerRow(1));
+    Tap(kBriefButton);
+    EXPECT_THAT(Toasts(), Contains("Complete!"));
+    EXPECT_THAT(Tracker(), Contains("Daily missions: 1/2"));
+    EXPECT_THAT(Tracker(), Not(Contains(HasSubstr("Slime"))));
+
+    GetServer().ForgetRequests();
+    Tap(TrackerRow(0));
+    EXPECT_THAT(Sent<pb::RequestCrossMapPath>(), IsEmpty()) << "the courier is sought only in the city";
+}
+
+TEST_F(MissionJourney, RecordsThatNobodyAskedForAreListedOnceOrNotAtAll) {
+    EnterWorld();
+    EXPECT_THAT(Tracker(), ElementsAre("[Main]First Light", "Available"));
+
+    PushRecord(-7, pb::MissionData::COMPLETED);
+    EXPECT_FALSE(IsShown(kBriefButton));
+    PushRecord(1, pb::MissionData::UNCOMPLETE);
+    EXPECT_THAT(Tracker(), ElementsAre("[Main]First Light", "Dew Slimes: 0/2"));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "Proxy/System/SystemProxy.h"
+#include "Scene/Unit/Character.h"
+#include "Scene/Unit/IUnit.h"
+#include "Scene/Unit/LeadController.h"
+#include "Tests/Journeys/MissionSteps.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::IsSupersetOf;
+
+class TutorialJourney : public MissionSteps {
+protected:
+    /// Taps whatever carries the arrow, and waits for the walk or the fight that this starts. Gives the path tapped.
+    std::string FollowArrow() {
+        const std::string target = ArrowTarget();
+        if (target.empty()) Require({"there is no arrow to follow"});
+        Tap(target);
+        WaitUntil([&] { return ArrowTarget() != target || !IsBusy(); }, kPatience);
+        Wait(kGlance);
+        return target;
+    }
+
+    bool IsBusy() {
+        const IUnit* lead = LeadController::Instance()->GetLeadChar();
+        if (!Hero().onMap || !lead) return true;
+        const BehaveType behave = lead->GetBehaveType();
+        const bool walks = lead->GetActionTask() != FTask::ms_InvalidKey;
+        return walks || behave == BEHAVE_AUTO_ATTACK || behave == BEHAVE_HANG_UP;
+    }
+
+    /// Follows the arrow until the mission is in that state, and gives the paths tapped.
+    std::vector<std::string> PlayMission(int id, pb::MissionData::State until = pb::MissionData::CLOSED) {
+        std::vector<std::string> taps;
+        while (StateOf(id) != until) {
+            if (taps.size() == kMaxTaps) Require({"the arrow leads nowhere: " + testing::PrintToString(taps)});
+            taps.push_back(FollowArrow());
+        }
+        return taps;
+    }
+
+private:
+    // Seconds.
+    static constexpr float kPatience = 60;
+    static constexpr float kGlance = 0.1f;
+    static constexpr size_t kMaxTaps = 30;
+};
+
+TEST_F(TutorialJourney, ANewCharacterPlaysTheOpeningByFollowingTheArrow) {
+    EnterWorld();
+    Tap(TrackerRow(0));
+    Tap(kBriefButton);
+    Shot("tutorial_brief");
+
+    EXPECT_THAT(PlayMission(1), Contains(kInteractionButton));
+    EXPECT_EQ(Hero().base.mapid(), kMeadow);
+    EXPECT_THAT(PlayMission(2), ElementsAre(kBriefButton, MenuButton(kBagMenu), EndsWith("slot0"), "ItemView/bk/fun0",
+                                            TrackerRow(0), kBriefButton));
+    for (const int id : {3, 4, 5}) PlayMission(id);
+
+    // Talking has no guide.
+    EXPECT_EQ(ArrowTarget(), "");
+    Tap(kBriefButton);
+    Tap(TrackerRow(0));
+    WaitUntil([] { return IsShown(kBriefButton); });
+    Tap(kBriefButton);
+
+    EXPECT_THAT(PlayMission(20, pb::MissionData::COMPLETED), Contains("ItemView/bk/fun1"));
+    Tap("Skill/bg/exit");
+    for (const int id : {20, 7}) PlayMission(id);
+    EXPECT_THAT(PlayMission(111), Contains(EndsWith("composite")));
+
+    // The forge's guides leave the brief to the player.
+    Tap(kBriefButton);
+    EXPECT_THAT(PlayMission(1111), Contains(EndsWith("upgrade")));
+    Tap(kBriefButton);
+    EXPECT_THAT(PlayMission(1118), IsSupersetOf({EndsWith("page1"), EndsWith("open")}));
+    EXPECT_EQ(StateOf(1120), pb::MissionData::UNCOMPLETE);
+    EXPECT_EQ(ArrowTarget(), "");
+}
+
+TEST_F(TutorialJourney, TheArrowFindsThePlayerAgainAfterEveryDetour) {
+    constexpr int kSlotOnSecondPage = 30;
+    Hero().Data().set_bagsize(48);
+    Hero().records.mutable_bag_items(0)->set_slot(kSlotOnSecondPage);
+    GiveMission(1, pb::MissionData::CLOSED);
+    GiveMission(2);
+    EnterWorld();
+
+    Tap("Shortcut/funswitch");
+    Shot("tutorial_menu");
+    EXPECT_EQ(FollowArrow(), "Shortcut/funswitch");
+    EXPECT_EQ(ArrowTarget(), MenuButton(kBagMenu));
+
+    Tap(TrackerRow(0));
+    Shot("tutorial_bag_page");
+    EXPECT_THAT(FollowArrow(), EndsWith("page1"));
+    Shot("tutorial_bag_slot");
+    const std::string slot = FollowArrow();
+    EXPECT_EQ(ArrowTarget(), "ItemView/bk/fun0");
+    Shot("tutorial_tooltip");
+    Tap("ItemView/bk/exit");
+    EXPECT_EQ(ArrowTarget(), slot);
+    Tap("Bag/bg/exit");
+    EXPECT_EQ(ArrowTarget(), MenuButton(kBagMenu));
+
+    OpenMenu(kCharacterMenu);
+    Tap("Character/bg/pagebk/page1");
+    Tap("Character/fenceroot/giveup");
+    EXPECT_EQ(ArrowTarget(), "");
+}
+
+TEST_F(TutorialJourney, TheArrowIsOnTheAttackButtonOnlyForTheMissionsMonster) {
+    GiveMission(1);
+    EnterWorld();
+    const UnitKEY slime = KeyOf(Summon(1001));
+    const UnitKEY grumpcap = KeyOf(Summon(1002, {-120, 0}));
+
+    TapUnit(grumpcap);
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
+    TapUnit(slime);
+    EXPECT_EQ(ArrowTarget(), kInteractionButton);
+    Shot("tutorial_attack");
+    TapUnit(grumpcap);
+    EXPECT_EQ(ArrowTarget(), "");
+    TapUnit(slime);
+    ClearMonsters();
+    EXPECT_EQ(ArrowTarget(), kInteractionButton) << "it selects the next one";
+}
+
+TEST_F(TutorialJourney, TheWorldMapPointsTheFirstMissionAtTheTrail) {
+    constexpr int kScout = 10;
+    GiveMission(1);
+    EnterWorld();
+    TalkTo(kScout);
+    EXPECT_EQ(Find(ArrowTarget()).Tag(), 11001);
+    Shot("tutorial_world_map");
+}
+
+TEST_F(TutorialJourney, TheForgesArrowLeadsBackFromTheWrongPageAndFromAClosedWindow) {
+    GiveMission(1111);
+    EnterWorld();
+    for (const char* expected : {"btn_bag", "slot0", "fun2"}) EXPECT_THAT(FollowArrow(), EndsWith(expected));
+    Shot("tutorial_forge");
+    Tap("Intensify/bg/pagebk/page2");
+    Shot("tutorial_forge_tab");
+    EXPECT_EQ(FollowArrow(), "Intensify/bg/pagebk/page0");
+    EXPECT_THAT(ArrowTarget(), EndsWith("upgrade"));
+    Tap("Intensify/bg/exit");
+    EXPECT_THAT(PlayMission(1111),
+                ElementsAre(EndsWith("slot0"), EndsWith("fun2"), EndsWith("upgrade"), TrackerRow(0), kBriefButton));
+}
+
+TEST_F(TutorialJourney, TheNextCharacterFindsNoArrowAndAVeteranIsGuidedOnlyToHandIn) {
+    GiveMission(1);
+    EnterWorld();
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
+    Shot("tutorial_tracker");
+
+    SystemProxy::Instance()->UI_System_Logout();
+    Settle();
+    Hero().base.set_level(15);
+    EnterWorld();
+    EXPECT_THAT(Tracker(), Contains("Dew Slimes: 0/2"));
+    EXPECT_EQ(ArrowTarget(), "");
+
+    for (int kills = 0; kills < 2; ++kills) GetGame().Raise(&Server::Events::OnMonsterKilled, Hero(), 1001);
+    Settle();
+    EXPECT_THAT(PlayMission(1), ElementsAre(TrackerRow(0), kBriefButton));
+}
+
+}  // namespace
