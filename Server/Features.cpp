@@ -12,20 +12,18 @@
 #include "Server/Rules/LifeRules.h"
 #include "Server/Rules/LoginRules.h"
 #include "Server/Rules/MailRules.h"
+#include "Server/Rules/MallRules.h"
+#include "Server/Rules/MapLevelRules.h"
 #include "Server/Rules/MarriageRules.h"
 #include "Server/Rules/MissionRules.h"
 #include "Server/Rules/MonsterRules.h"
 #include "Server/Rules/ProfileRules.h"
 #include "Server/Rules/RelationRules.h"
 #include "Server/Rules/ScriptRules.h"
+#include "Server/Rules/ShopRules.h"
 #include "Server/Rules/SkillRules.h"
 #include "Server/Rules/TeamRules.h"
 #include "Server/Rules/TravelRules.h"
-#include "Server/Rules/WorldRules.h"
-#include "Server/Rules/SkillRules.h"
-#include "Server/Rules/BuffRules.h"
-#include "Server/Rules/ProfileRules.h"
-#include "Server/Rules/MapLevelRules.h"
 #include "Server/Rules/VipRules.h"
 #include "Server/Rules/WorldRules.h"
 
@@ -39,6 +37,8 @@ void AddFeatures(Game& game) {
     game.Add<BagRules>();
     game.Add<EquipmentRules>();
     game.Add<ForgeRules>();
+    game.Add<ShopRules>();
+    game.Add<MallRules>();
     game.Add<HudRules>();
     game.Add<WorldRules>();
     game.Add<TravelRules>();

@@ -6,6 +6,7 @@
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/EquipmentRules.h"
 #include "Server/Rules/NpcScripts.h"
+#include "Server/Rules/ShopRules.h"
 #include "Server/Rules/TeamRules.h"
 #include "Server/Rules/WorldRules.h"
 
@@ -67,6 +68,7 @@ void ScriptRules::End(Character& visitor, const NpcAnswer& answer) {
         pb::NotifyOpenGUI open;
         open.set_gui_name(answer.detail);
         m_Game.Send(visitor, pb::MSG_GENERAL, pb::OP_GENERAL_OPEN_GUI, open);
+        if (answer.detail == "guildshop") m_Game.Get<ShopRules>().SendGuildGoods(visitor);
     } else if (answer.action == NpcAction::EnterDungeon) {
         m_Game.Get<DungeonRules>().Propose(visitor, m_Game.Get<TeamRules>().MembersOf(visitor));
     } else if (answer.action == NpcAction::Repair) {

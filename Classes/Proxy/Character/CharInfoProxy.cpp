@@ -2,9 +2,10 @@
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "UI/Character/CharAttriFence.h"
-#include "UI/Character/CharacterPanel.h"
 #include "UI/Character/CharViewPanel.h"
+#include "UI/Character/CharacterPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
+#include "UI/Shop/MallPanel.h"
 
 CharInfoProxy::CharInfoProxy() : Proxy("CharInfoProxy") {
     RegisterProtocol();
@@ -28,6 +29,7 @@ void CharInfoProxy::RegisterObservers() {
     Observe(CharAttriFence::UI_CHAR_ATTRI_UPPOINT_BEGIN, &CharInfoProxy::UI_Character_UpPoint_Begin);
     Observe(CharAttriFence::UI_CHAR_ATTRI_UPPOINT_END, &CharInfoProxy::UI_Character_UpPoint_End);
     Observe(CharViewPanel::UI_CHAR_VIEW_BTN, &CharInfoProxy::UI_Char_View_Btn);
+    Observe(MallPanel::UI_MALL_CHARGE, &CharInfoProxy::UI_Mall_Charge);
 }
 
 void CharInfoProxy::AfterEnterGameCharInfos(const pb::CharBinaryData& binaryData, const pb::CharBase& base,

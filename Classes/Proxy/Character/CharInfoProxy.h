@@ -5,9 +5,9 @@
 
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "ProtoCommon/ProtoGameData.pb.h"
+#include "Proxy/Item/FItemContainer.h"
 #include "Scene/Unit/UnitInfo.h"
 #include "VekMVC/Proxy.h"
-#include "Proxy/Item/FItemContainer.h"
 
 class CharViewPanel;
 
@@ -61,6 +61,7 @@ public:
     void RefreshLeadHpBar() const;
     void RefreshBagProperty() const;
     void RefreshBagMoney() const;
+    void RefreshMallMoney() const;
     /// Dresses the lead in what its avatar package holds.
     void RefreshLeadAvatars(bool alsoPreview) const;
 

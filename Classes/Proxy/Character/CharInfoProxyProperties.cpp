@@ -2,23 +2,24 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
-#include "Proxy/Item/ItemProxy.h"
-#include "Proxy/Mission/MissionProxy.h"
-#include "Proxy/System/SystemProxy.h"
-#include "Scene/Unit/IUnit.h"
-#include "Scene/Unit/LeadController.h"
-#include "UI/Core/UIAdmin.h"
-#include "UI/Hud/TopPanel.h"
-#include "UI/Item/BagFence.h"
-#include "UI/Item/BagPanel.h"
-#include "Vek/Format.h"
 #include "Proxy/Character/Percent.h"
 #include "Proxy/Character/VipProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/RacePictures.h"
+#include "Proxy/System/SystemProxy.h"
+#include "Scene/Unit/IUnit.h"
+#include "Scene/Unit/LeadController.h"
 #include "Store/Texts.h"
 #include "Store/Wording.h"
+#include "UI/Core/UIAdmin.h"
 #include "UI/Hud/MainPanel.h"
+#include "UI/Hud/TopPanel.h"
+#include "UI/Item/BagFence.h"
+#include "UI/Item/BagPanel.h"
+#include "UI/Shop/MallPanel.h"
+#include "Vek/Format.h"
 
 using UtilityHelper::format;
 
@@ -50,6 +51,7 @@ void CharInfoProxy::handleNotifyUpdateProperty(const pb::NotifyUpdateProperty& u
 
     RefreshBagProperty();
     RefreshBagMoney();
+    RefreshMallMoney();
     RefreshCharInfo();
     if (std::any_of(properties.begin(), properties.end(), ChangesHead)) {
         RefreshMainHead();
@@ -87,11 +89,11 @@ void CharInfoProxy::ApplyProperty(const pb::PropData& property) {
         case pb::EMateName: AfterMarry(property.vs()); break;
         case pb::EAddExp: HintExperience(property.v64()); break;
         case pb::EGold:
-HintChange(charBase.gold(), property.v64(), CharacterText::GoldGained, CharacterText::GoldLost);
+            HintChange(charBase.gold(), property.v64(), CharacterText::GoldGained, CharacterText::GoldLost);
             charBase.set_gold(property.v64());
             break;
         case pb::EMoney:
-HintChange(charBase.money(), property.v64(), CharacterText::MoneyGained, CharacterText::MoneyLost);
+            HintChange(charBase.money(), property.v64(), CharacterText::MoneyGained, CharacterText::MoneyLost);
             if (property.v64() > charBase.money()) SystemProxy::Instance()->PlayEffectSound("getmoney.mp3");
             charBase.set_money(property.v64());
             break;
@@ -105,10 +107,11 @@ HintChange(charBase.money(), property.v64(), CharacterText::MoneyGained, Charact
             break;
         case pb::EGuildCredits:
             guildCredits = number;
+            ItemProxy::Instance()->RefreshShop();
             break;
         case pb::ETotalGold:
             charData.set_total_gold(property.v64());
-VipProxy::Instance()->RefreshVip();
+            VipProxy::Instance()->RefreshVip();
             break;
         default: break;
     }
@@ -150,6 +153,10 @@ void CharInfoProxy::RefreshBagProperty() const {
 
 void CharInfoProxy::RefreshBagMoney() const {
     if (BagFence* bag = BagFence::Shown()) bag->SetPrice(charBase.money(), charBase.gold());
+}
+
+void CharInfoProxy::RefreshMallMoney() const {
+    if (MallPanel* mall = UIAdmin::ShownPanel<MallPanel>()) mall->SetPrice(charBase.gold());
 }
 
 void CharInfoProxy::RefreshMainHead() const {

@@ -189,6 +189,7 @@ void VipProxy::UI_CharPrevilegeFence_Btn(const VekMVC::Notification& note) {
         case kRepair: ItemProxy::Req_RemoteOpenEquipRepair(); break;
         case kItemAuction: AuctionProxy::Instance()->Active_Auction_Item_Panel(kOpener); break;
         case kGoldAuction: AuctionProxy::Instance()->Active_Auction_Money_Panel(kOpener); break;
+        case kShop: ItemProxy::Instance()->Active_ShopPanel(0, kOpener); break;
         case kWarehouse: ItemProxy::Instance()->Active_SafePanel(kOpener); break;
         default: break;
     }

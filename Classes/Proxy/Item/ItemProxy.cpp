@@ -1,6 +1,7 @@
 #include "Proxy/Item/ItemProxy.h"
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
+#include "UI/Hud/MainPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Item/BagFence.h"
 #include "UI/Item/BagPanel.h"
@@ -10,6 +11,9 @@
 #include "UI/Item/SafePanel.h"
 #include "UI/Mail/MailListFence.h"
 #include "UI/Mail/MailWriteFence.h"
+#include "UI/Shop/MallPanel.h"
+#include "UI/Shop/SendItemPanel.h"
+#include "UI/Shop/ShopPanel.h"
 
 ItemProxy::ItemProxy() : Proxy("ItemProxy") {
     m_Bag.pageSize = BagFence::kCellCount;
@@ -36,6 +40,13 @@ void ItemProxy::RegisterProtocolEvent() {
     RegisterRequest<pb::RequestEquipGetResetExpiredCost>(pb::MSG_ITEM, pb::OP_EQUIP_GET_RESET_EXPIRED_COST);
     RegisterRequest<pb::RequestEquipResetExpiredTime>(pb::MSG_ITEM, pb::OP_EQUIP_RESET_EXPIRED_TIME);
     RegisterRequest<pb::RequestDecomposeItem>(pb::MSG_ITEM, pb::OP_DECOMPOSE_ITEMS);
+    RegisterRequest<pb::RequestGetStoreItem>(pb::MSG_ITEM, pb::OP_STORE_GET_ITEMS);
+    RegisterRequest<pb::RequestBuyStoreItem>(pb::MSG_ITEM, pb::OP_STORE_BUY_ITEMS);
+    RegisterRequest<pb::RequestSellItem>(pb::MSG_ITEM, pb::OP_STORE_SELL_ITEMS);
+    RegisterRequest<pb::RequestBuybackGetItem>(pb::MSG_ITEM, pb::OP_BUYBACK_GET_ITEMS);
+    RegisterRequest<pb::RequestBuybackBuyItem>(pb::MSG_ITEM, pb::OP_BUYBACK_BUY_ITEMS);
+    RegisterRequest<pb::RequestGetCashShopItem>(pb::MSG_ITEM, pb::OP_CASHSHOP_GET_ITEMS);
+    RegisterRequest<pb::RequestBuyCashShopItem>(pb::MSG_ITEM, pb::OP_CASHSHOP_BUY_ITEMS);
 
     BindHandler(pb::MSG_ITEM, pb::OP_CHAR_DROP_ITEM, &ItemProxy::handleAcknowledgement);
     BindHandler(pb::MSG_ITEM, pb::OP_PICKUP_ITEM, &ItemProxy::handleAcknowledgement);
@@ -55,6 +66,11 @@ void ItemProxy::RegisterProtocolEvent() {
     BindHandler(pb::MSG_ITEM, pb::OP_EQUIP_REPAIR, &ItemProxy::handleResponseEquipRepair);
     BindHandler(pb::MSG_ITEM, pb::OP_EQUIP_GET_RESET_EXPIRED_COST, &ItemProxy::handleResponseEquipGetResetExpiredCost);
     BindHandler(pb::MSG_ITEM, pb::OP_EQUIP_RESET_EXPIRED_TIME, &ItemProxy::handleResponseEquipResetExpiredTime);
+    BindHandler(pb::MSG_ITEM, pb::OP_STORE_GET_ITEMS, &ItemProxy::handleResponseGetStoreItem);
+    BindHandler(pb::MSG_ITEM, pb::OP_STORE_BUY_ITEMS, &ItemProxy::handleAcknowledgement);
+    BindHandler(pb::MSG_ITEM, pb::OP_STORE_SELL_ITEMS, &ItemProxy::handleResponseSellItem);
+    BindHandler(pb::MSG_ITEM, pb::OP_CASHSHOP_GET_ITEMS, &ItemProxy::handleResponseGetCashShopItem);
+    BindHandler(pb::MSG_ITEM, pb::OP_CASHSHOP_BUY_ITEMS, &ItemProxy::handleResponseBuyCashShopItem);
 }
 
 void ItemProxy::RegisterUIEvent() {
@@ -77,6 +93,23 @@ void ItemProxy::RegisterUIEvent() {
     Observe(SafePanel::UI_SAFE_PAGE_ITEM, &ItemProxy::UI_Safe_PageItem);
     Observe(SafePanel::UI_SAFE_TRIM_ITEM, &ItemProxy::UI_Safe_Trim);
     Observe(DecomposePanel::UI_DECOMPOSE_CLICK_ITEM, &ItemProxy::UI_Decompose_ClickItem);
+    Observe(ShopPanel::UI_SHOP_EXIT, &ItemProxy::UI_Exit_Shop);
+    Observe(ShopPanel::UI_SHOP_TRIM_ITEM, &ItemProxy::UI_TrimItems);
+    Observe(ShopPanel::UI_SHOP_CLICK_GOOD, &ItemProxy::UI_Shop_ClickGoods);
+    Observe(ShopPanel::UI_SHOP_PAGE, &ItemProxy::UI_Shop_ClickPage);
+    Observe(MainPanel::UI_MAIN_CLICK_MALL, &ItemProxy::UI_Main_Mall);
+    Observe(BagPanel::UI_SHOW_MALL, &ItemProxy::UI_Bag_ShowMall);
+    Observe(MallPanel::UI_MALL_EXIT, &ItemProxy::UI_Exit_Mall);
+    Observe(MallPanel::UI_MALL_PAGE, &ItemProxy::UI_Mall_Page);
+    Observe(MallPanel::UI_MALL_CLICK_GOOD, &ItemProxy::UI_Mall_ClickGoods);
+    Observe(MallPanel::UI_MALL_RACEPAGE, &ItemProxy::UI_Mall_Page_Race);
+    Observe(MallPanel::UI_MALL_SEXPAGE, &ItemProxy::UI_Mall_Page_Sex);
+    Observe(MallPanel::UI_MALL_SELECTDAY, &ItemProxy::UI_Mall_Select_Day);
+    Observe(ItemViewPanel::UI_CLICKITEM_TRYON, &ItemProxy::UI_ItemView_TryOn);
+    Observe(SendItemPanel::UI_SENDITEM_EXIT, &ItemProxy::UI_SendItem_Exit);
+    Observe(SendItemPanel::UI_SENDITEM_FRIEND, &ItemProxy::UI_SendItem_Friend);
+    Observe(SendItemPanel::UI_SENDITEM_CLICK_COUNT, &ItemProxy::UI_SendItem_Click_Count);
+    Observe(SendItemPanel::UI_SENDITEM_SEND, &ItemProxy::UI_SendItem_Send);
     Observe(MailWriteFence::UI_MAIL_WRITE_ITEM, &ItemProxy::UI_Mail_Write_Item);
     Observe(MailListFence::UI_MAIL_LIST_ITEM, &ItemProxy::UI_Mail_List_Item);
 }

@@ -9,6 +9,7 @@
 #include "ProtoCommon/ProtoItem.pb.h"
 #include "Proxy/Item/FItemContainer.h"
 #include "Proxy/Item/ItemText.h"
+#include "Proxy/Item/Trade.h"
 #include "VekMVC/Proxy.h"
 
 class ItemViewPanel;
@@ -92,6 +93,14 @@ public:
     static void Req_DecomposeItems(const std::vector<pb::ItemLoc>& locs);
     static void Req_RemoteOpenEquipRepair();
 
+    // Shop
+
+    /// `npcId` is 0 away from any merchant; `opener` names the window to return to.
+    void Active_ShopPanel(int npcId, const std::string& opener);
+    /// The server sends the goods unasked.
+    void Active_GuildShopPanel() { ShowEmptyShop(); }
+    void RefreshShop() const;
+
     // Drops
 
     /// Null when nothing lies on that tile.
@@ -149,6 +158,8 @@ private:
     std::vector<ViewAction> ActionsInBag(const Store::ItemInfo& row);
     /// The viewed piece's second action, after putting on or taking off.
     std::vector<ViewAction> WithUpkeep(ViewAction first);
+    /// Opens the keypad; `withNumber` gets what the player enters.
+    void AskAmount(int initial, int maximum, Callback withNumber);
     /// Runs `withNumber` with 1 for a single item, and for a stack with what the player then enters.
     void AskAmountOfViewItem(Callback withNumber);
     /// How most actions end.
@@ -194,6 +205,57 @@ private:
     bool CB_Confirm_ReNew(void*);
     void handleResponseEquipResetExpiredTime(const pb::ResponseEquipResetExpiredTime& response);
 
+    // Shop
+    void ShowEmptyShop();
+    void UI_Exit_Shop();
+    void handleResponseGetStoreItem(const pb::ResponseGetStoreItem& response);
+    void RefreshBuyBack() const;
+    void UI_Shop_ClickPage(const Notification& page);
+    void UI_Shop_ClickGoods(const Notification& goods);
+    /// The first entry for that item in the shop's list, or null.
+    const pb::StoreItem* GetStoreItem(int itemId) const;
+    /// Runs `withNumber` with 1 for an item that does not stack, and else with what the player then enters.
+    void AskAmountToBuy(int itemId, Callback withNumber);
+    bool CB_ViewItem_Buy(void*);
+    bool CB_BuyItemWithNumber(void* count);
+    bool CB_ViewItem_BuyBack(void*);
+    bool CB_BuyBackItemWithNumber(void* count);
+    static std::vector<ViewAction> ActionsInShop(const Store::ItemInfo& row);
+    bool CB_ViewItem_Sell(void*);
+    bool CB_SellItemWithNumber(void* count);
+    void handleResponseSellItem(const pb::ResponseSellItem& response);
+
+    // Mall
+    void OpenMall(const std::string& opener);
+    void UI_Main_Mall() { OpenMall(""); }
+    void UI_Bag_ShowMall() { OpenMall("bag"); }
+    void UI_Exit_Mall();
+    void handleResponseGetCashShopItem(const pb::ResponseGetCashShopItem& response);
+    void RefreshMall() const;
+    void SetMallFilter(int& setting, const Notification& choice);
+    void UI_Mall_Page(const Notification& tab) { SetMallFilter(m_Mall.filter.page, tab); }
+    void UI_Mall_Page_Race(const Notification& tab) { SetMallFilter(m_Mall.filter.race, tab); }
+    void UI_Mall_Page_Sex(const Notification& tab) { SetMallFilter(m_Mall.filter.sex, tab); }
+    void UI_Mall_Select_Day(const Notification& day) { SetMallFilter(m_Mall.filter.day, day); }
+    void UI_Mall_ClickGoods(const Notification& index);
+    const Store::ItemInfo* ChosenMallRow() const;
+    void UI_ItemView_TryOn();
+    bool CB_ViewItem_BuyCashItem(void*);
+    bool CB_BuyCashItemWithNumber(void* count);
+    bool CB_ConfirmBuyCashItem(void*);
+    /// False when the lead has the gold for the purchase being made.
+    bool OfferChargeIfShort();
+    bool CB_Dialog_ChargeAtOnce(void*);
+    void Req_BuyCashShopItem() const;
+    void handleResponseBuyCashShopItem(const pb::ResponseBuyCashShopItem& response);
+    bool CB_ViewItem_SendCashItem(void*);
+    void UI_SendItem_Click_Count();
+    bool CB_SendItemWithNumber(void* count);
+    void UI_SendItem_Friend();
+    void UI_SendItem_Send();
+    bool CB_ConfirmSendCashItem(void*);
+    void UI_SendItem_Exit();
+
     // Drops
     void handleNotifyCreateDropItem(const pb::NotifyCreateDropItem& notice);
     void handleNotifyMonsterDropItem(const pb::NotifyMonsterDropItem& notice);
@@ -218,6 +280,8 @@ private:
     pb::ResponseGetBuyPackagePrice m_UnlockOffer;
     bool m_ChatShowMode = false;
     std::string m_SafeOpener;
+    ShopState m_Shop;
+    MallState m_Mall;
 
     /// By tile index.
     std::map<int, pb::DropItemInfo> m_DropItems;

@@ -18,6 +18,7 @@
 #include "UI/Item/ItemViewPanel.h"
 #include "UI/Item/SafePanel.h"
 #include "UI/Mail/MailWriteFence.h"
+#include "UI/Shop/ShopPanel.h"
 #include "Vek/Format.h"
 
 namespace {
@@ -85,6 +86,7 @@ std::optional<std::vector<ItemProxy::ViewAction>> ItemProxy::ActionsBesideWindow
         if (!IsGemItem(GetViewItemTable()->type)) return Actions{};
         return Actions{{ItemText::Inlay, &ItemProxy::CB_ViewItem_Inlay}};
     }
+    if (UIAdmin::IsVisible<ShopPanel>()) return ActionsInShop(*GetViewItemTable());
     return std::nullopt;
 }
 
@@ -132,6 +134,11 @@ void ItemProxy::UI_Decompose_ClickItem(const Notification& slot) {
 
 // The actions
 
+void ItemProxy::AskAmount(int initial, int maximum, Callback withNumber) {
+    UIAdmin::SetVisible<NumberInputPanel>(true)->Show(std::to_string(initial), maximum,
+                                                      Vek::MakeCallBack(this, withNumber));
+}
+
 void ItemProxy::AskAmountOfViewItem(Callback withNumber) {
     const pb::ItemData* item = GetViewItem();
     if (!item) return;
@@ -139,8 +146,7 @@ void ItemProxy::AskAmountOfViewItem(Callback withNumber) {
     if (count < 2) {
         (this->*withNumber)(Vek::IntToPtr(1));
     } else {
-        UIAdmin::SetVisible<NumberInputPanel>(true)->Show(std::to_string(count), count,
-                                                          Vek::MakeCallBack(this, withNumber));
+        AskAmount(count, count, withNumber);
     }
 }
 

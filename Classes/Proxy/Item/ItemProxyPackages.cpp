@@ -126,6 +126,7 @@ void ItemProxy::AfterPackagesChanged() {
     RefreshEquip(true);
     RefreshAvatar(true);
     RefreshSafe();
+    RefreshBuyBack();
 }
 
 void ItemProxy::AnnounceIfGained(const pb::ItemData& item) {

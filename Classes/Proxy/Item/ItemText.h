@@ -38,6 +38,21 @@ enum class ItemText {
     CannotAffordUnlock = 331,
     CannotBeMailed = 340,
 
+    // The shop and the mall
+    Buy = 44,
+    Give = 52,
+    ConfirmPurchase = 53,
+    Purchased = 54,
+    ConfirmGift = 97,
+    NameTheReceiver = 98,
+    GiftSent = 99,
+    GoldMissing = 111,
+    ChargeAtOnce = 112,
+    Sold = 114,
+    NotSellable = 155,
+    BuyBack = 332,
+    TotalTooLarge = 1001,
+
     // The tooltip
     Ability = 153,
     Sellable = 154,  ///< Each of these three is followed by its opposite.

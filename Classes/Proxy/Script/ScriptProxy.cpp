@@ -6,8 +6,8 @@
 #include "ProtoCommon/ProtoGeneral.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoScript.pb.h"
-#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Auction/AuctionProxy.h"
+#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Marriage/MarriageProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/World/DungeonProxy.h"
@@ -21,6 +21,7 @@ using WindowActions = std::map<std::string_view, void (*)()>;
 
 const WindowActions kOpeners = {
     {"safe", [] { ItemProxy::Instance()->Active_SafePanel(""); }},
+    {"guildshop", [] { ItemProxy::Instance()->Active_GuildShopPanel(); }},
     {"itemauction", [] { AuctionProxy::Instance()->Active_Auction_Item_Panel(""); }},
     {"moneyauction", [] { AuctionProxy::Instance()->Active_Auction_Money_Panel(""); }},
     {"marry", [] { MarriageProxy::Instance()->Active_Marriage_Apply_Panel(); }},

@@ -10,6 +10,7 @@
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/DummyPanel.h"
+#include "UI/Shop/SendItemPanel.h"
 #include "UI/Social/NearbyListFence.h"
 #include "UI/Social/RelationListFence.h"
 #include "UI/Social/SocialPanel.h"
@@ -60,6 +61,7 @@ void SocialProxy::UI_Relation_ClickRelation(const VekMVC::Notification& note) {
 
 void SocialProxy::HandOverPick(Pick pick, const std::string& name) {
     if (pick == Pick::Mail) return MailForCharacter(name);
+    if (pick == Pick::SendItem) UIAdmin::FetchPanel<SendItemPanel>()->SetInputName(name);
     UIAdmin::SetVisible<DummyPanel>(false);
 }
 

@@ -3,6 +3,7 @@
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Map/BigMapProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/Script/ScriptProxy.h"
@@ -122,5 +123,6 @@ void SceneProxy::InteractiveWithNPC(uint32_t id) {
     const pb::MapNpcInfo* npc = GetMapNpc(id);
     if (!npc || MissionProxy::Instance()->AfterDialogWithNPC({id, UNIT_TYPE_NPC})) return;
     if (npc->func() == NPC_FUNC_BIGMAP) BigMapProxy::Instance()->Active_BigMapPanel();
+    if (npc->func() == NPC_FUNC_SHOP) ItemProxy::Instance()->Active_ShopPanel(npc->id(), "");
     if (npc->func() == NPC_FUNC_DIALOG) ScriptProxy::Instance()->Req_OpenNpcDialog(npc->id());
 }

@@ -1,0 +1,145 @@
+#include "ProtoCommon/ProtoEquipUpgrade.pb.h"
+#include "Tests/Journeys/ItemSteps.h"
+
+namespace {
+
+using namespace Server::Item;
+using Server::kBag;
+
+constexpr int kWeaponSlot = 2;
+
+class ForgeJourney : public ItemSteps {
+protected:
+    static std::string Page(const std::string& path) { return "Intensify/bg/fenceroot/" + path; }
+    static std::string Recipe(const std::string& path) { return "GemComposite/bg/fenceroot/" + path; }
+    void Turn(int page) { Tap("Intensify/bg/pagebk/page" + std::to_string(page)); }
+    const pb::EquipInfo& Piece(int pkg, int slot) { return Items().Find(Hero(), Server::Loc(pkg, slot))->equip_info(); }
+    void SetStar(int slot, int star) {
+        Alter(kBag, slot, [star](pb::ItemData& item) { item.mutable_equip_info()->set_star(star); });
+        Settle();
+    }
+};
+
+TEST_F(ForgeJourney, AWornSwordGainsAStarGroovesAndGems) {
+    PackBag({{kSword, 1}, {kForgeStone, 1}, {kChisel, 3}, {kRuby, 3}});
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    Choose(BagCell(0), "Equip");
+    const int attack = Hero().stats.attack;
+    Choose(WornSlot(kWeaponSlot), "Strengthen");
+    EXPECT_EQ(TextOf(Page("consume/count")), "1/1");
+    Tap(Page("upgrade"));
+    EXPECT_THAT(Toasts(), Contains("The upgrade succeeded!"));
+    EXPECT_EQ(TextOf(Page("star")), "+1");
+    EXPECT_THAT(TextsOf(Page("attribute0")), ElementsAre("Attack + 6", "Attack + 7"));
+    EXPECT_FALSE(IsShown(Page("attribute1")));
+    EXPECT_THAT(TextsOf(Page("char_moneybk")), ElementsAre("4", "98", "00"));
+    Tap(Page("upgrade"));
+    EXPECT_THAT(Toasts(), Contains("You lack the materials."));
+    EXPECT_THAT(Sent<pb::RequestUpgradeEquip>(), SizeIs(1));
+
+    Turn(1);
+    Tap(Page("open"));
+    Wait(4);
+    Shot("intensify_groove_fence");
+    Tap(Page("open"));
+    Tap(Page("groove1"));
+    EXPECT_THAT(Toasts(), Contains("This groove is empty."));
+    Tap(Page("groove2"));
+    EXPECT_THAT(Toasts(), Contains("This groove is not open yet."));
+
+    Turn(2);
+    const std::string gems = Page("fenceroot/slot0");
+    Choose(gems, "Inlay");
+    Wait(4);
+    Shot("intensify_inlay_fence");
+    Choose(gems, "Inlay");
+    Choose(gems, "Inlay");
+    EXPECT_THAT(Toasts(), Contains("This piece has no empty groove."));
+    EXPECT_THAT(Piece(Server::kWorn, kWeaponSlot).grooves(), ElementsAre(kRuby, kRuby));
+    Choose(Page("groove1"), "Take out");
+    EXPECT_THAT(Piece(Server::kWorn, kWeaponSlot).grooves(), ElementsAre(kRuby, 0));
+    EXPECT_EQ(TextOf(gems + "/count"), "2");
+    Turn(1);
+    Tap(Page("groove0"));
+    EXPECT_THAT(Actions(), IsEmpty()) << "only the inlay page takes gems out";
+    CloseTooltip();
+    Turn(2);
+    Choose(Page("groove0"), "Destroy");
+    EXPECT_FALSE(IsFilled(Page("groove0")));
+    EXPECT_EQ(CountInBag(kRuby), 2);
+
+    Tap("Intensify/bg/exit");
+    EXPECT_TRUE(IsFilled(BagCell(3))) << "the bag is back, and unfiltered";
+    EXPECT_EQ(TextOf(WornSlot(kWeaponSlot) + "/text2"), "+1");
+    EXPECT_GT(Hero().stats.attack, attack);
+}
+
+TEST_F(ForgeJourney, HighStarsAreRiskyAndTheLastEndsTheWork) {
+    PackBag({{kPlate + 3, 1}, {kForgeStone + 3, 20}});
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    SetStar(0, 7);
+    Choose(BagCell(0), "Strengthen");
+    EXPECT_EQ(TextOf(Page("consume/consume_name")), "Duskfall Forge Stone");
+    EXPECT_EQ(TextOf(Page("consume/success_rate")), "50%");
+    Shot("intensify_upgrade_fence");
+    Shot("intensify_panel");
+
+    GetGame().SetProperty(Hero(), pb::EMoney, 5);
+    Tap(Page("upgrade"));
+    EXPECT_THAT(Toasts(), Contains("The upgrade failed."));
+    EXPECT_EQ(TextOf(Page("consume/count")), "20/4");
+    EXPECT_EQ(Piece(kBag, 0).star(), 7);
+
+    SetStar(0, 10);
+    Turn(0);
+    EXPECT_TRUE(IsShown(Page("starfull")));
+    EXPECT_FALSE(IsShown(Page("consume")));
+    Tap(Page("upgrade"));
+    EXPECT_THAT(Sent<pb::RequestUpgradeEquip>(), SizeIs(1));
+}
+
+TEST_F(ForgeJourney, GemsAreCombinedUntilNoneAreLeft) {
+    PackBag({{kHealingPotion, 1}, {kRuby, 3}, {kGarnet, 2}});
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    Choose(BagCell(1), "Combine");
+    EXPECT_EQ(TextOf(Recipe("consume_name0")), "Chipped Ruby 3/3");
+    EXPECT_EQ(TextOf(Recipe("target_name")), "Polished Ruby ×1");
+    Shot("gem_composite_fence");
+    Tap(Recipe("composite"));
+    EXPECT_EQ(CountInBag(kRuby + 1), 1);
+    EXPECT_FALSE(IsFilled(Recipe("target/slot"))) << "the slot now holds the new gem";
+    Tap(Recipe("composite"));
+
+    Choose(Recipe("fenceroot/slot1"), "Combine");
+    Tap(Recipe("composite"));
+    EXPECT_THAT(Toasts(), Contains("You lack the materials."));
+    EXPECT_THAT(Sent<pb::RequestUpgradeJewel>(), SizeIs(1));
+    Tap("GemComposite/bg/exit");
+    EXPECT_TRUE(IsShown(BagCell(0)));
+}
+
+TEST_F(ForgeJourney, LateAnswersLeaveTheBagAlone) {
+    PackBag({{kSword, 1}, {kRuby, 3}});
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    Choose(BagCell(0), "Strengthen");
+    Turn(2);
+    Push(pb::MSG_EQUIPUPGRADE, pb::OP_EQUIP_UPGRADE, pb::ResponseUpgradeEquip());
+    EXPECT_TRUE(IsShown(Page("groove0"))) << "the page stays the one whose tab is lit";
+    Tap("Intensify/bg/exit");
+
+    Choose(BagCell(1), "Combine");
+    GetServer().Hold(pb::MSG_EQUIPUPGRADE, pb::OP_JEWEL_UPGRADE);
+    Tap(Recipe("composite"));
+    Tap("GemComposite/bg/exit");
+    GetServer().Release(pb::MSG_EQUIPUPGRADE, pb::OP_JEWEL_UPGRADE);
+    Push(pb::MSG_EQUIPUPGRADE, pb::OP_EQUIP_FILL_GROOVE, pb::ResponseFillEquipGroove());
+    EXPECT_THAT(Toasts(), testing::IsSupersetOf({"You made a finer gem!", "The gem is set."}));
+    EXPECT_FALSE(IsShown("GemComposite/bg"));
+    EXPECT_TRUE(IsFilled(BagCell(1)));
+}
+
+}  // namespace
