@@ -4,6 +4,7 @@
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Server/Residents.h"
+#include "Server/Rules/RelationRules.h"
 #include "Tests/Journeys/ItemSteps.h"
 
 namespace {
@@ -119,6 +120,7 @@ TEST_F(ShopJourney, UnknownGoodsAreBlankAndNoTotalOverflows) {
 
 TEST_F(ShopJourney, TheMallChargesWhatItShowsAndSendsGifts) {
     PackBag({});
+    GetGame().Get<Server::RelationRules>().Befriend(Hero(), *GetGame().FindCharacter(Server::Resident::kBrenna));
     EnterWorld();
     OpenMenu(kBagMenu);
     Tap("Bag/bg/mall");
@@ -137,7 +139,10 @@ TEST_F(ShopJourney, TheMallChargesWhatItShowsAndSendsGifts) {
     Choose(Offer(0), "Give");
     Tap("SendItem/bk/send");
     EXPECT_THAT(Toasts(), Contains("Who is the gift for?"));
-    Type("SendItem/bk/inputname", Server::Resident::kBrenna);
+    Type("SendItem/bk/inputname", std::string(21, 'x'));
+    EXPECT_THAT(TextOf("SendItem/bk/inputname"), SizeIs(20));
+    Tap("SendItem/bk/friend");
+    Tap("Dummy/bg/fenceroot/lists/0");
     Tap("SendItem/bk/countbk");
     EnterNumber(3);
     Wait(4);

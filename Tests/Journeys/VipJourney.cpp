@@ -74,6 +74,9 @@ TEST_F(VipJourney, APrivilegeOpensItsWindowAndComesBack) {
     EXPECT_THAT(Toasts(), ElementsAre("Your VIP level is too low for that."));
     Tap(Page("privileges/2"));
     Tap("Safe/bg/exit");
+    Tap(Page("privileges/1"));
+    EXPECT_TRUE(IsShown("Shop/bg/goodsbk/goods/0"));
+    Tap("Shop/bg/exit");
     EXPECT_TRUE(IsShown(Page("privileges")));
 }
 
