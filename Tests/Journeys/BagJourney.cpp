@@ -143,6 +143,9 @@ TEST_F(BagJourney, EachKindOffersItsOwnActions) {
 
     Choose(BagCell(3), "Study");
     EXPECT_EQ(CountInBag(kBook), 0);
+    EXPECT_TRUE(IsShown("Skill")) << "a new skill is shown in its panel";
+    Tap("Skill/bg/exit");
+    OpenMenu(kBagMenu);
     Choose(BagCell(2), "Use");
     EXPECT_EQ(CountIn(BagCell(0)), "11");
 
