@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kShadowsZ = 10;
+/// Under whatever stands on the map: its z is its tile row, from 0.
+constexpr int kShadowsZ = -1;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
 #include "Tests/Journeys/WorldSteps.h"
 
 namespace {
@@ -53,6 +54,50 @@ TEST_F(LeadControlJourney, AStickReleasedDuringAutoPlaySendsNothingAndBreaksOffN
     ASSERT_TRUE(LeadController::Instance()->PrepareFightUnit(Lead().GetDefaultSkillId()));
     WaitUntil([&] { return Sent<pb::MsgCharAttackMonster>().size() == 2; }, 3);
     EXPECT_EQ(Lead().GetMapPos(), stood);
+}
+
+TEST_F(LeadControlJourney, AutoPlayThatBeganUnderAHeldStickGoesOnOnceItIsReleased) {
+    EnterEmptyMeadow();
+    Summon(kGolem);
+    for (const bool heldThroughTheSwing : {false, true}) {
+        HangUpController::Instance()->SetHangUp(false);
+        LeadController::Instance()->JoySticksMove({1, 0});
+        HangUpController::Instance()->SetHangUp(true);
+        if (heldThroughTheSwing) WaitUntil([&] { return Lead().GetBehaveType() == BEHAVE_IDLE; }, 3);
+        Steer({});
+        GetServer().ForgetRequests();
+        GetGame().SetProperty(Hero(), pb::ECurrentHP, Hero().stats.maxHp);
+        WaitUntil([&] { return Sent<pb::MsgCharAttackMonster>().size() == 2; }, 3);
+    }
+}
+
+TEST_F(LeadControlJourney, AutoPlayOutlastsASelectedNpcAndAVanishedTargetButNotDeath) {
+    constexpr int kStranger = 77, kSlime = 1001;
+    EnterEmptyMeadow();
+    pb::NotifyCreateNpc npcs;
+    npcs.add_npc_list()->set_id(kStranger);
+    npcs.mutable_npc_list(0)->set_npcid(1);
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_NPC, npcs);
+    UnitAdmin::Instance()->SelectUnit(Unit(Npc(kStranger)).GetKey());
+    Summon(kSlime, {300, 0});
+    HangUpController::Instance()->SetHangUp(true);
+    WaitUntil([&] { return Lead().GetCurAnimationType() == ANIM_RUN; }, 1);
+
+    ClearMonsters();
+    Wait(0.1f);
+    EXPECT_EQ(Lead().GetCurAnimationType(), ANIM_IDLE);
+    Summon(kSlime);
+    WaitUntil([&] { return !Sent<pb::MsgCharAttackMonster>().empty(); }, 2);
+
+    pb::NotifyCharDead death;
+    death.set_id(Hero().id);
+    death.set_show_revive(true);
+    Push(pb::MSG_GAMEDATA, pb::OP_CHAR_DEAD, death);
+    WaitUntil([] { return IsShown("Revive"); }, 2);
+    pb::NotifyCharRevive somebodyElse;
+    somebodyElse.mutable_charinfo()->set_id(kStranger);
+    Push(pb::MSG_GAMEDATA, pb::OP_CHAR_REVIVE, somebodyElse);
+    EXPECT_EQ(Lead().GetBehaveType(), BEHAVE_IDLE);
 }
 
 TEST_F(LeadControlJourney, TheStickWaitsForTheSwingAndThenRunsTheLeadAway) {

@@ -1,3 +1,4 @@
+#include "Engine/Scene/SpriteBatch.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
@@ -75,6 +76,13 @@ TEST_F(WalkingJourney, ATouchWalksAroundAnObstacleAndAJumpPointLeadsOutOfTheCity
     WaitForMap(kMeadow);
     EXPECT_THAT(Scene().GetJumpPoints(), SizeIs(2));
     EXPECT_THAT(PositionOf(KeyOf(Hero())), IsNear(Here().map.Start(), 128));
+
+    Lead().SetMapPosition({0, Lead().GetHost()->Parent()->Parent()->ContentSize().height});
+    const auto& sorted = Lead().GetHost()->Parent()->Children();
+    const auto shadows =
+        std::ranges::find_if(sorted, [](auto& node) { return dynamic_cast<SpriteBatch*>(node.Get()); });
+    ASSERT_NE(shadows, sorted.end());
+    EXPECT_LT((*shadows)->Z(), Lead().GetHost()->Z()) << "shadows lie under the feet, also on the top row";
 }
 
 TEST_F(WalkingJourney, TwoPlayersSeeEachOtherComeMoveChangeAndGo) {
@@ -133,6 +141,12 @@ TEST_F(WalkingJourney, NpcsMoveAndLeaveButTheLeadIgnoresNewsOfItself) {
     Wait(0.5f);
     EXPECT_THAT(PositionOf(Npc(kElder)), IsNear(goal, 1));
     EXPECT_THAT(PositionOf(KeyOf(Hero())), IsNear(Here().map.Start(), 1));
+
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_NPC_STOP_MOVE, At<pb::NotifyNpcStopMove>(goal - Point{0, 33}, kElder));
+    Wait(0.3f);
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_NPC_STOP_MOVE, At<pb::NotifyNpcStopMove>(goal - Point{0, 1}, kElder));
+    Wait(0.3f);
+    EXPECT_THAT(PositionOf(Npc(kElder)), IsNear(goal - Point{0, 33}, 1)) << "a stop within 32 pixels is not walked to";
 
     pb::NotifyRemoveNpc npcs;
     npcs.add_id_list(kElder);

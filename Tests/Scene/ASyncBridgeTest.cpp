@@ -1,5 +1,6 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Render/TextureCache.h"
+#include "Engine/Text/Label.h"
 #include "Net/Dispatch.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoScene.pb.h"
@@ -45,7 +46,8 @@ TEST_F(UnitCreation, WaitsForTexturesAndSkipsWhoeverLeftMeanwhile) {
     EXPECT_FALSE(Find(2));
 
     AnnounceMonster(3);
-    EXPECT_TRUE(Find(3)) << "its textures are cached now";
+    ASSERT_TRUE(Find(3)) << "its textures are cached now";
+    for (int id : {1, 3}) EXPECT_EQ(ChildrenOf<Label>(Find(id)->GetHost()).size(), 1u) << "the name of " << id;
     MapData::Instance()->Purge();
     AnnounceMonster(4);
     EXPECT_FALSE(Find(4));

@@ -34,6 +34,10 @@ void Wear(AvatarMap& avatars, AvatarType part, int look) {
     avatars[part] = {part, look};
 }
 
+void RefreshCharAvatar(IUnit& unit, const pb::MapCharInfo& record, const google::protobuf::RepeatedField<int>& looks) {
+    unit.ChangeEquipment(SceneProxy::GetCharAvatars(record.race(), looks));
+}
+
 }  // namespace
 
 std::string SceneProxy::FormatCharName(StringArg name, int level) {
@@ -179,7 +183,7 @@ void SceneProxy::handleNotifySceneUpdateCharProperty(const pb::NotifySceneUpdate
     record->set_maxhp(notice.maxhp());
     if (notice.maxhp() != 0) unit->SetHeadHpPercent(HpPercent(notice.curhp(), notice.maxhp()));
     if (IsSelected(key)) MainProxy::RefreshHeadView(key, /*withBuffs=*/false);
-    if (!notice.looks().empty()) unit->ChangeEquipment(GetCharAvatars(record->race(), notice.looks()));
+    if (!notice.looks().empty()) RefreshCharAvatar(*unit, *record, notice.looks());
 }
 
 void SceneProxy::handleNotifySceneUpdateMonsterProperty(const pb::NotifySceneUpdateMonsterProperty& notice) {

@@ -18,6 +18,13 @@ const IUnit* LivingUnit(const UnitKEY& key) {
     return SceneProxy::Instance()->IsUnitAlive(key) ? UnitAdmin::Instance()->FetchUnit(key) : nullptr;
 }
 
+/// No skill finds another target while an NPC is selected, and during auto-play no touch can select one.
+void DeselectNpc() {
+    UnitAdmin* units = UnitAdmin::Instance();
+    const IUnit* selected = units->GetSelectUnit();
+    if (selected && selected->GetMainType() == UNIT_TYPE_NPC) units->SelectUnit(UnitKEY::s_InvalidUnitKey);
+}
+
 }  // namespace
 
 void FightBehave::Update(float dt) {
@@ -25,6 +32,12 @@ void FightBehave::Update(float dt) {
     m_SinceAttack += dt;
     if (m_Lock > 0 || m_SinceAttack <= m_CoolDown || m_Moving) return;
     if (!DoBehave()) CheckBehave();
+}
+
+void FightBehave::MoveStop() {
+    FBehave::MoveStop();
+    // The next swing may be a while off, or have nobody left to hit.
+    m_Unit.SetAnimationType(ANIM_IDLE, false);
 }
 
 void FightBehave::SetPendingSkill(SkillMainKey skill, UnitKEY target) {
@@ -133,6 +146,7 @@ void HangUpBehave::PickShortcutSkill() {
 }
 
 bool HangUpBehave::DoBehave() {
+    DeselectNpc();
     PickShortcutSkill();
     const IUnit* target = FindLivingTarget();
     if (!target || !UnitAdmin::Instance()->IsTargetSkillable(m_Target, SkillOrDefault())) {

@@ -8,6 +8,7 @@ class FightBehave : public FBehave {
 public:
     void End() override { m_Lock = 0; }
     void Update(float dt) override;
+    void MoveStop() override;
     void SetPendingSkill(SkillMainKey skill, UnitKEY target) override;
     void SetBreakAutoAttack(bool flag) override { m_Break = flag; }
 

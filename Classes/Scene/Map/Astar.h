@@ -52,6 +52,7 @@ private:
     int m_Columns = 0;
     int m_Rows = 0;
     /// Framed by a ring of blocked tiles, so that visiting a neighbour needs no bounds check.
+    /// One array, not pooled nodes: those make a search about a tenth slower.
     std::vector<AstarNode> m_Nodes;
     /// The tiles that the running search has marked, oldest first.
     std::vector<int> m_Marked;

@@ -29,7 +29,6 @@ public:
     void Tick(float dt);
     virtual void SetState(Task_State state) { m_State = state; }
 
-    Task_State GetState() const { return m_State; }
     bool IsWorkable() const { return m_State == TASK_STATE_WAIT || m_State == TASK_STATE_RUN; }
     TaskKey GetKey() const { return m_Key; }
 

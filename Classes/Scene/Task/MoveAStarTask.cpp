@@ -69,6 +69,7 @@ bool TraceUnitMoveTask::CheckValidate() {
         return true;
     }
     SetState(TASK_STATE_LOST);
-    Unit().SwitchBehave(BEHAVE_IDLE);
+    // Auto-play begins again, and so looks for another target.
+    Unit().SwitchBehave(Unit().GetBehaveType() == BEHAVE_HANG_UP ? BEHAVE_HANG_UP : BEHAVE_IDLE);
     return false;
 }

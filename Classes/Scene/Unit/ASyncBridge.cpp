@@ -38,6 +38,10 @@ void CatchUp(Character& character, const pb::MapCharInfo& record) {
     if (record.maxhp() != 0) character.SetHeadHpPercent(TruncateToInt(record.curhp() * 100.0 / record.maxhp()));
 }
 
+void ShowMonster(std::unique_ptr<MonsterInfo> info) {
+    if (Monster* monster = Monster::CreateEx(std::move(info))) monster->SetNameVisible(monster->GetInfo().showName);
+}
+
 }  // namespace
 
 void ASyncBridge::AddCharacter(std::unique_ptr<CharacterInfo> info) {
@@ -54,7 +58,7 @@ void ASyncBridge::AddMonster(std::unique_ptr<MonsterInfo> info) {
     if (auto missing = LoadMissingTextures(*info); !missing.empty()) {
         m_PendingMonsters.push_back({std::move(info), std::move(missing)});
     } else {
-        Monster::CreateEx(std::move(info));
+        ShowMonster(std::move(info));
     }
 }
 
@@ -113,10 +117,7 @@ void ASyncBridge::LoadedCharTexture(const std::string& file) {
 
 void ASyncBridge::LoadedMonsterTexture(const std::string& file) {
     for (auto& pending : TakeCompleted(m_PendingMonsters, file)) {
-        if (!SceneProxy::Instance()->GetMapMonster(pending.info->key.id)) continue;
-        if (Monster* monster = Monster::CreateEx(std::move(pending.info))) {
-            monster->SetNameVisible(monster->GetInfo().showName);
-        }
+        if (SceneProxy::Instance()->GetMapMonster(pending.info->key.id)) ShowMonster(std::move(pending.info));
     }
 }
 

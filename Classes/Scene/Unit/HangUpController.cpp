@@ -1,6 +1,7 @@
 #include "Scene/Unit/HangUpController.h"
 
 #include "App/GameAdmin.h"
+#include "Proxy/World/SceneProxy.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
 
@@ -15,7 +16,7 @@ void HangUpController::SetHangUp(bool on) {
 
 void HangUpController::refreshLeadCharBehave(bool force) {
     IUnit* lead = LeadController::Instance()->GetLeadChar();
-    if (lead && IsHangUp()) {
+    if (lead && IsHangUp() && !SceneProxy::Instance()->IsLeadDead()) {
         lead->SwitchBehave(BEHAVE_HANG_UP);
     } else if (lead && force) {
         lead->SwitchBehave(BEHAVE_IDLE);

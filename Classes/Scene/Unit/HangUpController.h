@@ -9,7 +9,7 @@ public:
     /// The switch is on and the map allows auto-play.
     bool IsHangUp() const;
     void SetHangUp(bool on);
-    /// Starts auto-play if it applies; if not, `force` makes the lead stand.
+    /// Starts auto-play if it applies and the lead is alive; if not, `force` makes the lead stand.
     void refreshLeadCharBehave(bool force);
 
 private:

@@ -128,12 +128,8 @@ void LeadController::TouchTileMap(Point tile, Point mapPoint) {
 }
 
 void LeadController::JoySticksMove(Point vector) {
-    // Also while the stick is ignored: a stale vector would later break off attacks and walk the lead away.
     const bool released = vector == Point{};
-    if (released) {
-        m_JoystickVector = {};
-        m_JoystickDegrees.reset();
-    }
+    if (released) ForgetStick();
     IUnit* lead = GetLeadChar();
     if (!lead || HangUpController::Instance()->IsHangUp()) return;
     m_JoystickVector = vector;
@@ -151,6 +147,18 @@ void LeadController::JoySticksMove(Point vector) {
     m_JoystickDegrees = degrees;
     lead->DirectionMove(degrees);
     SceneProxy::Instance()->Req_CharMove(lead->GetMapPos().x, lead->GetMapPos().y, degrees, /*broadcast=*/true);
+}
+
+// Also while the stick is ignored: a stale vector would later break off attacks and walk the lead away.
+void LeadController::ForgetStick() {
+    const bool wasHeld = std::exchange(m_JoystickVector, {}) != Point{};
+    m_JoystickDegrees.reset();
+    IUnit* lead = GetLeadChar();
+    if (!wasHeld || !lead) return;
+
+    // Auto-play that began under a held stick, as after steering onto a jump point, stops after one swing.
+    if (lead->GetBehaveType() == BEHAVE_HANG_UP) lead->SetBreakAutoAttack(false);
+    if (lead->GetBehaveType() == BEHAVE_IDLE) HangUpController::Instance()->refreshLeadCharBehave(false);
 }
 
 void LeadController::Behave_BreakAutoAttack() {

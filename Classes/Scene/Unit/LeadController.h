@@ -52,6 +52,7 @@ public:
     bool PrepareFightUnit(SkillMainKey skill);
 
 private:
+    void ForgetStick();
     void Behave_BreakAutoAttack();
     void ArriveAt(IUnit& lead, Point serverPosition);
     /// Null when nothing can be targeted.

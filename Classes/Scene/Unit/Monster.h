@@ -2,7 +2,7 @@
 
 #include "Scene/Unit/IUnit.h"
 
-/// A monster. Its name appears when it is first selected.
+/// A monster, tinted as its look says.
 class Monster final : public IUnit {
 public:
     /// Puts a new monster on the map. Null when there is no map, the key is taken or the monster has no table row.

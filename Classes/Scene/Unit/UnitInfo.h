@@ -55,7 +55,7 @@ struct UnitInfo {
     /// Map pixels per second.
     float speed = 300;
     float partScale = 1;
-    /// Whether selecting the unit shows its name.
+    /// False for a nameless monster.
     bool showName = true;
 };
 
