@@ -33,9 +33,10 @@ void Playtest::Require(const Outcome& step) {
     if (!step) throw std::runtime_error(step.error);
 }
 
-void Playtest::Launch(Size window) {
+void Playtest::Launch(Size window, const std::filesystem::path& content) {
     m_Player.reset();
     Engine::Runtime::Settings settings = Player::DefaultSettings();
+    settings.contentDir = content;
     settings.stateDir = StateDir();
     settings.window.width = static_cast<int>(window.width);
     settings.window.height = static_cast<int>(window.height);

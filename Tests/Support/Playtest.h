@@ -25,7 +25,7 @@ public:
     // Getting in
 
     /// Starts the client at the login screen, ending the one that runs. The state folder stays the same.
-    void Launch(Size window = {960, 640});
+    void Launch(Size window = {960, 640}, const std::filesystem::path& content = Player::DefaultSettings().contentDir);
     void Quit() { m_Player.reset(); }
     /// The player's character on the server, made by the first call. Edit it freely before `EnterWorld`.
     Server::Character& Hero(const Server::NewCharacter& wanted = {.name = "Wren"});

@@ -1,0 +1,122 @@
+#include <fstream>
+#include <regex>
+
+#include "Engine/Base/Files.h"
+#include "ProtoCommon/ProtoGeneral.pb.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Server/Rules/WorldRules.h"
+#include "Tests/Journeys/WorldSteps.h"
+#include "UI/Hud/MainPanel.h"
+#include "UI/Hud/ShortcutPanel.h"
+#include "UI/Login/LoginPanel.h"
+#include "UI/Login/SelectRolePanel.h"
+#include "UI/Login/ZonePanel.h"
+#include "VekMVC/Notify.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Harm { Remove, Cut };
+
+struct Damage {
+    const char* name;
+    const char* files;  ///< A regular expression, searched for in each path of the content.
+    Harm harm;
+};
+
+/// There may be no button to tap, so this player sends the notifications that the buttons would.
+class DamagedContentJourney : public WorldJourney, public testing::WithParamInterface<Damage> {
+protected:
+    void CopyAndDamageContent() {
+        const fs::path original = Player::DefaultSettings().contentDir;
+        fs::copy(original, m_Content.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        const std::regex files(GetParam().files);
+        for (const auto& entry : fs::recursive_directory_iterator(original)) {
+            const std::string name = entry.path().lexically_relative(original);
+            if (!entry.is_regular_file() || !std::regex_search(name, files)) continue;
+            fs::remove(m_Content.Path() / name);
+            const std::string bytes = Engine::Files::Read(entry.path().string()).value();
+            if (GetParam().harm == Harm::Cut) m_Content.Write(name, bytes.substr(0, bytes.size() / 2));
+        }
+    }
+
+    void Send(int notification, const void* body = nullptr) {
+        Notify(notification, body);
+        Wait(0.05f);
+    }
+
+    void GetIn() {
+        const LoginPanel::Fields account{{LoginPanel::kAccount, kAccount},
+                                         {LoginPanel::kPassword, Server::TestServer::kPassword}};
+        Send(LoginPanel::REQ_LOGIN, &account);
+        Send(ZonePanel::REQ_ENTER_LASTLOGIN, Vek::IntToPtr(Server::kDefaultZone));
+        Send(SelectRolePanel::UI_ENTER_GAME);
+        Wait(0.5f);
+    }
+
+    void OpenEveryWindow() {
+        for (const int button : {@BUTTONS@}) Send(button);
+        for (const char* window : {"marry", "marrydesc", "guildlist", "createguild", "itemauction", "moneyauction",
+                                   "safe", "randommission", "guildshop"}) {
+            pb::NotifyOpenGUI open;
+            open.set_gui_name(window);
+            Push(pb::MSG_GENERAL, pb::OP_GENERAL_OPEN_GUI, open);
+        }
+    }
+
+    TempDir m_Content;
+};
+
+TEST_P(DamagedContentJourney, IsLoggedByNameAndSurvived) {
+    Hero();
+    CopyAndDamageContent();
+    Launch({960, 640}, m_Content.Path());
+    GetIn();
+    EXPECT_TRUE(MainProxy::Instance()->IsInGame());
+    GetPlayer().Drag({160, 160}, {240, 160});
+    TapAt({600, 300});
+    GetGame().Get<Server::WorldRules>().Teleport(Hero(), kMeadow);
+    Wait(3);
+    GetPlayer().Capture();
+    OpenEveryWindow();
+    GetPlayer().Capture();
+
+    Quit();
+    EXPECT_THAT(TakeErrors(), Contains(testing::ContainsRegex(GetParam().files)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    With, DamagedContentJourney,
+    testing::Values(Damage{"NoLayouts", "gui/.*ExportJson", Harm::Remove},
+                    Damage{"CutStylesAndAtlas", "gui/(styles|common)\\.", Harm::Cut},
+                    Damage{"NoTablesButTheMaps", "Stores/([^m]|m[^a]|ma[^p])", Harm::Remove},
+                    Damage{"CutTables", "Stores/([^m]|m[^a]|ma[^p])", Harm::Cut},
+                    Damage{"CutMaps", "\\.tmx", Harm::Cut},
+                    Damage{"CutSheets", "(character|monster|npc|effect)/.*plist", Harm::Cut},
+                    Damage{"CutPictures", "\\.(png|jpg|ccz)", Harm::Cut},
+                    Damage{"NoFontsSoundsOrShaders", "\\.(ttf|fnt|mp3|fsh)", Harm::Remove}),
+    [](const auto& info) { return info.param.name; });
+
+using DamagedStateJourney = WorldJourney;
+
+// Permissions do not stop root, so folders stand where the files should be written.
+TEST_F(DamagedStateJourney, AStateFolderThatCannotBeReadOrWrittenDoesNotStopPlay) {
+    EnterWorld();
+    Quit();
+    std::vector<fs::path> files(fs::directory_iterator(StateDir()), {});
+    ASSERT_THAT(files, SizeIs(testing::Ge(3))) << "the store, the key and the walkability of a map";
+
+    for (const fs::path& file : files) std::ofstream(file) << "{\xff";
+    EnterWorld();
+    Quit();
+
+    for (const fs::path& file : files) {
+        fs::remove(file);
+        fs::create_directories(file / "occupied");
+    }
+    EnterWorld();
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+}
+
+}  // namespace
