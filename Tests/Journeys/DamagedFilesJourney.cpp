@@ -30,7 +30,7 @@ class DamagedContentJourney : public WorldJourney, public testing::WithParamInte
 protected:
     void CopyAndDamageContent() {
         const fs::path original = Player::DefaultSettings().contentDir;
-        fs::copy(original, m_Content.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(original, m_Content.Path(), fs::copy_options::recursive);
         const std::regex files(GetParam().files);
         for (const auto& entry : fs::recursive_directory_iterator(original)) {
             const std::string name = entry.path().lexically_relative(original);
@@ -56,7 +56,15 @@ protected:
     }
 
     void OpenEveryWindow() {
-        for (const int button : {@BUTTONS@}) Send(button);
+        for (const int button :
+             {ShortcutPanel::UI_SHORTCUT_CLICK_CHAR, ShortcutPanel::UI_SHORTCUT_CLICK_BAG,
+              ShortcutPanel::UI_SHORTCUT_CLICK_SKILL, ShortcutPanel::UI_SHORTCUT_CLICK_SOCIALIZE,
+              ShortcutPanel::UI_SHORTCUT_CLICK_GUILD, ShortcutPanel::UI_SHORTCUT_CLICK_SYSTEM,
+              ShortcutPanel::UI_SHORTCUT_CLICK_CHAT, MainPanel::UI_MAIN_CLICK_ACHIEVEMENT,
+              MainPanel::UI_MAIN_CLICK_ACTIVITY, MainPanel::UI_MAIN_CLICK_MALL, MainPanel::UI_MAIN_CLICK_TOPLIST,
+              MainPanel::UI_MAIN_CLICK_ONLINEAWARD, MainPanel::UI_MAIN_CLICK_FIRSTCHARGE,
+              MainPanel::UI_MAIN_CLICK_DAILYSIGN, MainPanel::UI_MAIN_CLICK_MAP})
+            Send(button);
         for (const char* window : {"marry", "marrydesc", "guildlist", "createguild", "itemauction", "moneyauction",
                                    "safe", "randommission", "guildshop"}) {
             pb::NotifyOpenGUI open;
@@ -86,17 +94,16 @@ TEST_P(DamagedContentJourney, IsLoggedByNameAndSurvived) {
     EXPECT_THAT(TakeErrors(), Contains(testing::ContainsRegex(GetParam().files)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    With, DamagedContentJourney,
-    testing::Values(Damage{"NoLayouts", "gui/.*ExportJson", Harm::Remove},
-                    Damage{"CutStylesAndAtlas", "gui/(styles|common)\\.", Harm::Cut},
-                    Damage{"NoTablesButTheMaps", "Stores/([^m]|m[^a]|ma[^p])", Harm::Remove},
-                    Damage{"CutTables", "Stores/([^m]|m[^a]|ma[^p])", Harm::Cut},
-                    Damage{"CutMaps", "\\.tmx", Harm::Cut},
-                    Damage{"CutSheets", "(character|monster|npc|effect)/.*plist", Harm::Cut},
-                    Damage{"CutPictures", "\\.(png|jpg|ccz)", Harm::Cut},
-                    Damage{"NoFontsSoundsOrShaders", "\\.(ttf|fnt|mp3|fsh)", Harm::Remove}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(With, DamagedContentJourney,
+                         testing::Values(Damage{"NoLayouts", "gui/.*ExportJson", Harm::Remove},
+                                         Damage{"CutStylesAndAtlas", "gui/(styles|common)\\.", Harm::Cut},
+                                         Damage{"NoTablesButTheMaps", "Stores/([^m]|m[^a]|ma[^p])", Harm::Remove},
+                                         Damage{"CutTables", "Stores/([^m]|m[^a]|ma[^p])", Harm::Cut},
+                                         Damage{"CutMaps", "\\.tmx", Harm::Cut},
+                                         Damage{"CutSheets", "(character|monster|npc|effect)/.*plist", Harm::Cut},
+                                         Damage{"CutPictures", "\\.(png|jpg|ccz)", Harm::Cut},
+                                         Damage{"NoFontsSoundsOrShaders", "\\.(ttf|fnt|mp3|fsh)", Harm::Remove}),
+                         [](const auto& info) { return info.param.name; });
 
 using DamagedStateJourney = WorldJourney;
 
