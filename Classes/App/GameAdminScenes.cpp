@@ -9,6 +9,7 @@
 #include "Engine/Scene/Director.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Map/MapData.h"
@@ -23,9 +24,8 @@
 #include "Store/MapTables.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Login/LoadingPanel.h"
-#include "Vek/TimeProfiler.h"
-#include "Proxy/Map/MiniMapProxy.h"
 #include "UI/Map/MiniMapPanel.h"
+#include "Vek/TimeProfiler.h"
 #include "VekMVC/MainFacade.h"
 
 namespace {

@@ -47,7 +47,8 @@ void BuffRules::Announce(Character& character, int op, const pb::SkillBuffData& 
 
 void BuffRules::Add(Character& character, const pb::SkillBuffData& buff) {
     auto& buffs = *character.records.mutable_skill_buffs();
-    const auto same = std::find_if(buffs.begin(), buffs.end(), [&](const auto& had) { return KeyOf(had) == KeyOf(buff); });
+    const auto same =
+        std::find_if(buffs.begin(), buffs.end(), [&](const auto& had) { return KeyOf(had) == KeyOf(buff); });
     (same != buffs.end() ? *same : *buffs.Add()) = buff;
     character.State<BuffTimes>().endsAt[KeyOf(buff)] = m_Game.GetClock().Now() + buff.remain_time();
     Announce<pb::NotifyAddBuff>(character, pb::OP_ADD_BUFF, buff);

@@ -46,7 +46,8 @@ void LifeRules::OnRevive(Character& character, const pb::RequestCharRevive& requ
     const Instance* instance = m_World.InstanceOf(character);
     if (!instance || !IsDead(character)) return;
     // Without a stone the character wakes at home: its client has closed the dialog and would not ask again.
-    const bool onTheSpot = request.revive_type() == pb::REVIVE_LOCAL && m_Game.Get<ItemRules>().Take(character, Item::kReviveStone);
+    const bool onTheSpot =
+        request.revive_type() == pb::REVIVE_LOCAL && m_Game.Get<ItemRules>().Take(character, Item::kReviveStone);
 
     pb::NotifyCharDisappear graveGone;
     graveGone.set_id(character.id);

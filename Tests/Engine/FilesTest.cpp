@@ -1,6 +1,6 @@
-#include "Engine/Base/Files.h"
-
 #include <gtest/gtest.h>
+
+#include "Engine/Base/Files.h"
 
 namespace Engine {
 

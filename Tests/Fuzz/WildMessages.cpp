@@ -14,7 +14,7 @@ using Field = google::protobuf::FieldDescriptor;
 
 constexpr int kMaxDepth = 4;
 constexpr int kMaxRepeats = 5;
-constexpr int64_t kExtremes[] = {-1,      -2,      100,     255,       256,       1000,       65535,    -100000,
+constexpr int64_t kExtremes[] = {-1,      -2,      100,     255,         256,      1000,      65535,    -100000,
                                  1 << 20, INT_MAX, INT_MIN, INT_MAX - 1, UINT_MAX, INT64_MIN, INT64_MAX};
 
 template <class Row, class Id>
@@ -32,9 +32,28 @@ const T& Pick(const std::vector<T>& choices, FuzzedDataProvider& input) {
 }  // namespace
 
 WildMessages::WildMessages(Server::Game& game)
-    : m_Words{"",     "%s%n%d", "灯笼山谷",  "../../etc/passwd", "/",         "a/",        "/01/99/00", "/IT",
-              "1,2,", "safe",   "guildshop", "dupop",            "guildlist", "marry",     "unmarry",   "itemauction",
-              "\n\n", std::string(250, 'W'), "createguild",      "leaveguild", "moneyauction", "randommission"} {
+    : m_Words{"",
+              "%s%n%d",
+              "灯笼山谷",
+              "../../etc/passwd",
+              "/",
+              "a/",
+              "/01/99/00",
+              "/IT",
+              "1,2,",
+              "safe",
+              "guildshop",
+              "dupop",
+              "guildlist",
+              "marry",
+              "unmarry",
+              "itemauction",
+              "\n\n",
+              std::string(250, 'W'),
+              "createguild",
+              "leaveguild",
+              "moneyauction",
+              "randommission"} {
     std::vector<int> units;
     for (const Server::Character* character : game.Characters()) {
         units.push_back(character->id);
@@ -85,8 +104,8 @@ void WildMessages::Fill(google::protobuf::Message& message, FuzzedDataProvider& 
     for (int i = 0; i < type.field_count(); ++i) {
         const Field& field = *type.field(i);
         // Most handlers stop at a refusal, so those are rare.
-        const bool present = field.name() == "result" ? input.ConsumeIntegralInRange(0, 7) == 7
-                                                      : input.ConsumeIntegralInRange(0, 5) > 0;
+        const bool present =
+            field.name() == "result" ? input.ConsumeIntegralInRange(0, 7) == 7 : input.ConsumeIntegralInRange(0, 5) > 0;
         const int count = !present ? 0 : field.is_repeated() ? input.ConsumeIntegralInRange(1, kMaxRepeats) : 1;
         for (int n = 0; n < count; ++n) AddValue(message, field, input, depth);
     }

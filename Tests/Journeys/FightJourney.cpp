@@ -77,7 +77,7 @@ TEST_F(FightJourney, AForeignerIsSafeOnTheMeadowButNotInTheMarshEvenAfterARejoin
     GetServer().DropConnections();
     WaitUntil([] { return IsShown("Hint"); });
     GetServer().ForgetRequests();
-    Decline();  // The right button retries.
+    Decline();                                                             // The right button retries.
     WaitUntil([&] { return !Sent<pb::MsgCharAttackMonster>().empty(); });  // Auto-play has resumed.
     ClearMonsters();
 

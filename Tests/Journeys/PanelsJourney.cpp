@@ -36,7 +36,8 @@ protected:
     PanelsJourney() { Launch(); }
 
     /// Notes its name and its user data in `m_Events`, runs `then`, and gives `result`.
-    Vek::CallBackPtr Noting(std::string name, bool result = true, std::function<void()> then = [] {}) {
+    Vek::CallBackPtr Noting(
+        std::string name, bool result = true, std::function<void()> then = [] {}) {
         return std::make_shared<LambdaCallBack>([=, this](int value) {
             then();
             m_Events.push_back(value ? name + std::to_string(value) : name);
@@ -78,15 +79,17 @@ TEST_F(PanelsJourney, ShowingAndHidingIsAnnouncedAsTheTutorialExpects) {
     UIAdmin::SetVisible<RegisterPanel>(false);
     UIAdmin::SetVisible<ZonePanel>(true);
 
-    EXPECT_THAT(watcher.events,
-                ElementsAre("-Zone", "-Login", "+Register", "+Register", "+Loading", "-Register", "-Register", "+Zone"));
+    EXPECT_THAT(watcher.events, ElementsAre("-Zone", "-Login", "+Register", "+Register", "+Loading", "-Register",
+                                            "-Register", "+Zone"));
     EXPECT_FALSE(GetPlayer().Tap("Zone/bg/exit")) << "the loading screen stays on top";
     Shot("loading_panel");
 }
 
 TEST_F(PanelsJourney, TheMessageBoxSurvivesWhateverItsCallbacksDo) {
     HintPanel* box = UIAdmin::SetVisible<HintPanel>(true);
-    const auto refill = [&] { box->ShowCommonDialog1("", "Again", Noting("purge", true, UIAdmin::PurgeAllPanel), "Go", true); };
+    const auto refill = [&] {
+        box->ShowCommonDialog1("", "Again", Noting("purge", true, UIAdmin::PurgeAllPanel), "Go", true);
+    };
     box->ShowCommonDialog1("Title", "Sure?", Noting("stay", false), "Yes", Noting("refill", true, refill), "No", false);
     EXPECT_FALSE(IsShown("Hint/com_dlg_1/exit"));
 
@@ -99,8 +102,9 @@ TEST_F(PanelsJourney, TheMessageBoxSurvivesWhateverItsCallbacksDo) {
 }
 
 TEST_F(PanelsJourney, TheMenuFitsItsEntriesAndTheScreen) {
-    MenuPanel::Open({{Noting("view"), "View"}, {Noting("whisper"), "Whisper"}, {Noting("kick"), "Remove", Engine::kYellow}},
-                    MENU_FRIEND, {950, 20});
+    MenuPanel::Open(
+        {{Noting("view"), "View"}, {Noting("whisper"), "Whisper"}, {Noting("kick"), "Remove", Engine::kYellow}},
+        MENU_FRIEND, {950, 20});
     const Rect menu = Find("Menu/menu").SceneBox();
     EXPECT_EQ(menu.MaxX(), 960);
     EXPECT_EQ(menu.MinY(), 0);

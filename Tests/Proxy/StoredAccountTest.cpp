@@ -1,11 +1,10 @@
-#include "Proxy/Login/StoredAccount.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Engine/Base/Files.h"
 #include "Engine/Platform/KeyValueStore.h"
 #include "Engine/Platform/State.h"
+#include "Proxy/Login/StoredAccount.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {

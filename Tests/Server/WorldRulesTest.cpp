@@ -1,11 +1,10 @@
-#include "Server/Rules/WorldRules.h"
-
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/MonsterRules.h"
 #include "Server/Rules/SkillRules.h"
+#include "Server/Rules/WorldRules.h"
 #include "Tests/Server/ServerTest.h"
 
 using namespace Server;
@@ -36,7 +35,8 @@ protected:
     /// Whether the server echoed the attack.
     template <class Attack = pb::MsgCharAttackMonster>
     bool Attacks(int skillId, int targetId) {
-        const int op = std::is_same_v<Attack, pb::MsgCharAttackChar> ? pb::OP_CHAR_ATTACK_CHAR : pb::OP_CHAR_ATTACK_MONSTER;
+        const int op =
+            std::is_same_v<Attack, pb::MsgCharAttackChar> ? pb::OP_CHAR_ATTACK_CHAR : pb::OP_CHAR_ATTACK_MONSTER;
         Attack request;
         request.mutable_attack_info()->set_skill_id(skillId);
         request.mutable_attack_info()->set_skill_level(1);
@@ -90,7 +90,8 @@ TEST_F(WorldRulesTest, ANewCharacterBeatsASlimeWhichPaysAndComesBack) {
     const auto money = m_Hero.base.money();
     for (int blows = 0; slime.IsAlive(); ++blows) ASSERT_TRUE(blows < 6 && Attacks(kSlash, slime.id));
 
-    EXPECT_THAT(m_Peer.Received<pb::NotifyMonsterAttackChar>(pb::MSG_FIGHT, pb::OP_MONSTER_ATTACK_CHAR), Not(IsEmpty()));
+    EXPECT_THAT(m_Peer.Received<pb::NotifyMonsterAttackChar>(pb::MSG_FIGHT, pb::OP_MONSTER_ATTACK_CHAR),
+                Not(IsEmpty()));
     EXPECT_GT(m_Hero.Data().hp(), m_Hero.stats.maxHp * 3 / 4);
     EXPECT_EQ(m_Hero.base.exp(), static_cast<unsigned>(slime.exp));
     EXPECT_GT(m_Hero.base.money(), money);

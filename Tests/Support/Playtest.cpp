@@ -40,7 +40,9 @@ void Playtest::Launch(Size window, const std::filesystem::path& content) {
     settings.stateDir = StateDir();
     settings.window.width = static_cast<int>(window.width);
     settings.window.height = static_cast<int>(window.height);
-    const auto makeClient = [this] { return std::make_unique<AppDelegate>(AppSettings{.loginHost = m_Server->Host()}); };
+    const auto makeClient = [this] {
+        return std::make_unique<AppDelegate>(AppSettings{.loginHost = m_Server->Host()});
+    };
 
     Outcome launch;
     m_Player = Player::Start(settings, makeClient, launch.error);

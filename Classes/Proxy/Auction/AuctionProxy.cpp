@@ -28,13 +28,15 @@ void AuctionProxy::RegisterProtocol() {
     BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_SELL_MONEY, &AuctionProxy::handleResponseAuctionSellMoney);
     BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_BUY_MONEY, &AuctionProxy::handleResponseAuctionBuyMoney);
     BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_BACKOUT_MONEY, &AuctionProxy::handleResponseAuctionBackoutMoney);
-    BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_GET_SELF_MONEY_LIST, &AuctionProxy::handleResponseAuctionGetSelfMoneyList);
+    BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_GET_SELF_MONEY_LIST,
+                &AuctionProxy::handleResponseAuctionGetSelfMoneyList);
     BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_GET_ITEM_LIST, &AuctionProxy::handleResponseAuctionGetItemList);
     BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_SELL_ITEM, &AuctionProxy::handleResponseAuctionSellItem);
     BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_GET_ITEM_DETAIL, &AuctionProxy::handleResponseAuctionGetItemDetail);
     BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_BUY_ITEM, &AuctionProxy::handleResponseAuctionBuyItem);
     BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_BACKOUT_ITEM, &AuctionProxy::handleResponseAuctionBackoutItem);
-    BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_GET_SELF_ITEM_LIST, &AuctionProxy::handleResponseAuctionGetSelfItemList);
+    BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_GET_SELF_ITEM_LIST,
+                &AuctionProxy::handleResponseAuctionGetSelfItemList);
     BindHandler(pb::MSG_AUCTION, pb::OP_AUCTION_UPDATE_PARAM, &AuctionProxy::handleNotifyAuctionUpdateParam);
 }
 

@@ -66,8 +66,9 @@ void AuctionProxy::handleResponseAuctionBuyMoney(const pb::ResponseAuctionBuyMon
 void AuctionProxy::UI_AuctionSellMoney_ClickItem(const VekMVC::Notification& note) {
     const pb::AuctionMoneyInfo* offer = m_Moneys.own.Find(Vek::PtrToInt(note.getBody()));
     if (!offer) return;
-    Confirm(UtilityHelper::format(TextById(AuctionText::ConfirmWithdrawMoney), offer->total_money(), offer->require_gold()),
-            Vek::MakeCallBack(this, &AuctionProxy::CB_CancelSellMoney, Vek::IntToPtr(offer->auction_id())));
+    Confirm(
+        UtilityHelper::format(TextById(AuctionText::ConfirmWithdrawMoney), offer->total_money(), offer->require_gold()),
+        Vek::MakeCallBack(this, &AuctionProxy::CB_CancelSellMoney, Vek::IntToPtr(offer->auction_id())));
 }
 
 bool AuctionProxy::CB_CancelSellMoney(void* auctionId) {

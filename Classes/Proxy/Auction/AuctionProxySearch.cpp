@@ -32,7 +32,8 @@ void AuctionProxy::Req_AuctionGetMoneyList() {
 void AuctionProxy::UI_AuctionBuyItem_MainType() {
     std::vector<FunPairInfo> entries;
     for (const auto& row : ItemClassifyReader::All()) {
-        entries.push_back({Vek::MakeCallBack(this, &AuctionProxy::Menu_SelectMainType, Vek::IntToPtr(row.id)), row.name});
+        entries.push_back(
+            {Vek::MakeCallBack(this, &AuctionProxy::Menu_SelectMainType, Vek::IntToPtr(row.id)), row.name});
     }
     MenuPanel::Open(entries, MENU_AUCTION_CLASS, AuctionBuyItemFence::Instance()->menuPoint);
 }

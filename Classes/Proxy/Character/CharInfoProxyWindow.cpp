@@ -3,18 +3,18 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Character/Percent.h"
+#include "Proxy/Character/VipProxy.h"
+#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
 #include "UI/Character/CharAttriFence.h"
+#include "UI/Character/CharPrevilegeFence.h"
+#include "UI/Character/CharVipFence.h"
 #include "UI/Character/CharacterPanel.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Mission/CharMissionFence.h"
 #include "Vek/Format.h"
-#include "Proxy/Character/VipProxy.h"
-#include "Proxy/Hud/MainProxy.h"
-#include "UI/Character/CharVipFence.h"
-#include "UI/Character/CharPrevilegeFence.h"
 
 using UtilityHelper::format;
 
@@ -40,7 +40,8 @@ void CharInfoProxy::Active_CharInfoPanel(bool resetPage) {
     } else {
         RefreshCharInfo();
     }
-    panel->SetPageCaution(CharacterPanel::PAGE_ATTRIBUTES, MainProxy::Instance()->GetGamePromptCount(pb::PromptLevelupPoint) > 0);
+    panel->SetPageCaution(CharacterPanel::PAGE_ATTRIBUTES,
+                          MainProxy::Instance()->GetGamePromptCount(pb::PromptLevelupPoint) > 0);
 }
 
 void CharInfoProxy::UI_Character_Exit() {
@@ -53,7 +54,7 @@ void CharInfoProxy::UI_Character_Page(const VekMVC::Notification& note) {
         case CharacterPanel::PAGE_MISSIONS:
             UIAdmin::FetchPanel<CharacterPanel>()->SetContentRoot(CharMissionFence::Instance());
             MissionProxy::Instance()->Active_MissionFence();
-break;
+            break;
         case CharacterPanel::PAGE_VIP:
             UIAdmin::FetchPanel<CharacterPanel>()->SetContentRoot(CharVipFence::Instance());
             VipProxy::Instance()->RefreshVip();

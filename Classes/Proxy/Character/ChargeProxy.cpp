@@ -3,13 +3,13 @@
 #include "Proxy/CommonText.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Item/ItemSlots.h"
 #include "Store/ItemTables.h"
 #include "Store/RewardTables.h"
 #include "Store/Texts.h"
 #include "UI/Character/FirstChargePanel.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/MainPanel.h"
-#include "Proxy/Item/ItemSlots.h"
 
 ChargeProxy::ChargeProxy() : Proxy("ChargeProxy") {
     Observe(MainPanel::UI_MAIN_CLICK_FIRSTCHARGE, &ChargeProxy::UI_Main_FristCharge);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Proxy/Login/StoredAccount.h"
 #include "ProtoCommon/ProtoLogin.pb.h"
 #include "ProtoCommon/ProtoSelectChar.pb.h"
+#include "Proxy/Login/StoredAccount.h"
 #include "VekMVC/Command.h"
 #include "VekMVC/Proxy.h"
 

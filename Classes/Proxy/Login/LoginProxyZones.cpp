@@ -105,7 +105,8 @@ void LoginProxy::RefreshServers(int groupId) {
     panel->ResetServers(row);
     for (const pb::ZoneInfo* zone : group->second) {
         const auto character = m_ZoneCharacters.find(zone->id());
-        panel->SetServer(--row, DescribeZone(*zone, character != m_ZoneCharacters.end() ? &character->second : nullptr));
+        panel->SetServer(--row,
+                         DescribeZone(*zone, character != m_ZoneCharacters.end() ? &character->second : nullptr));
     }
 }
 

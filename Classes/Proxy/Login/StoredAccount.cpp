@@ -62,9 +62,9 @@ std::string Reveal(std::string_view stored) {
     if (sodium_hex2bin(box.data(), box.size(), hex.data(), hex.size(), nullptr, nullptr, nullptr) != 0) return {};
 
     std::string password(box.size() - kOverhead, '\0');
-    const bool genuine = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(password.data()),
-                                                    box.data() + kNonceSize, box.size() - kNonceSize, box.data(),
-                                                    key->data()) == 0;
+    const bool genuine =
+        crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(password.data()), box.data() + kNonceSize,
+                                   box.size() - kNonceSize, box.data(), key->data()) == 0;
     return genuine ? password : std::string();
 }
 

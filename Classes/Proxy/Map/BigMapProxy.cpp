@@ -121,7 +121,8 @@ void BigMapProxy::RefreshMapLevel() {
     panel->ResetLevels();
     if (const Store::MapInfo* map = MapReader::Find(m_MapId)) {
         for (int level = 1; level <= MapLevelPanel::kLevels; ++level) {
-            panel->SetLevel(level - 1, UtilityHelper::format("%s%d", map->name, level), IsLevelUnlocked(level), level == m_Level);
+            panel->SetLevel(level - 1, UtilityHelper::format("%s%d", map->name, level), IsLevelUnlocked(level),
+                            level == m_Level);
         }
     }
 
@@ -133,7 +134,8 @@ void BigMapProxy::RefreshMapLevel() {
     std::vector<int> awards;
     UtilityHelper::SplitInt(level->awards.c_str(), ";", awards);
     for (int i = 0; i < std::ssize(awards); ++i) {
-        if (const auto* item = ItemReader::Find(awards[i])) panel->SetAward(i, GeneratorCommonItemWidgetInfo(item), awards[i]);
+        if (const auto* item = ItemReader::Find(awards[i]))
+            panel->SetAward(i, GeneratorCommonItemWidgetInfo(item), awards[i]);
     }
 }
 

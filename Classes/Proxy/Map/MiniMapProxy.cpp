@@ -10,8 +10,8 @@
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/UnitAdmin.h"
-#include "Store/MonsterTables.h"
 #include "Store/MapTables.h"
+#include "Store/MonsterTables.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/MainPanel.h"
 #include "UI/Map/MiniMapPanel.h"
@@ -33,7 +33,8 @@ constexpr float kLabelRise = 20;
 
 template <class List, class Getter>
 const typename List::value_type* FindIn(const List& list, int id, Getter getter) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return static_cast<int>((entry.*getter)()) == id; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const auto& entry) { return static_cast<int>((entry.*getter)()) == id; });
     return found == list.end() ? nullptr : &*found;
 }
 
@@ -149,7 +150,8 @@ void MiniMapProxy::RefreshMiniMapInfo(int mapId) {
         panel->AddTag(marking.tag, fraction);
     };
     for (int i = 0; i < info.npc_list_size(); ++i) {
-        if (const auto* npc = NpcReader::Find(info.npc_list(i).npcid())) show(kNpc, info.npc_list(i), npc->name.c_str(), i);
+        if (const auto* npc = NpcReader::Find(info.npc_list(i).npcid()))
+            show(kNpc, info.npc_list(i), npc->name.c_str(), i);
     }
     for (int i = 0; i < info.monster_list_size(); ++i) {
         if (const auto* kind = MonsterReader::Find(info.monster_list(i).monid())) {
@@ -201,7 +203,8 @@ void MiniMapProxy::UI_MiniMap_Click_Info_Monster(const VekMVC::Notification& not
 
 void MiniMapProxy::UI_MiniMap_Click_Info_JumpPoint(const VekMVC::Notification& note) {
     m_FollowLead = true;
-    if (const auto* exit = GetMapJumpPointInfo(m_MapId, Vek::PtrToInt(note.getBody()))) WalkToTile(exit->x(), exit->y());
+    if (const auto* exit = GetMapJumpPointInfo(m_MapId, Vek::PtrToInt(note.getBody())))
+        WalkToTile(exit->x(), exit->y());
 }
 
 void MiniMapProxy::WalkToTile(int column, int row) {

@@ -34,13 +34,15 @@ void MiniMapProxy::Update(float /*dt*/) {
     if (!lead) return;
 
     hud->ResetSmallMap();
-    hud->AddSmallMapTag("UI/maptag/map_role_tag_s.png", {}, kDegreesPerFacing * static_cast<int>(lead->GetAnimationDirection()));
+    hud->AddSmallMapTag("UI/maptag/map_role_tag_s.png", {},
+                        kDegreesPerFacing * static_cast<int>(lead->GetAnimationDirection()));
     const SceneProxy& scene = *SceneProxy::Instance();
     ShowUnits(*hud, *lead, scene.GetMapMonsters(), UNIT_TYPE_MONSTER, "UI/maptag/map_enemyrole_tag.png");
     ShowUnits(*hud, *lead, scene.GetMapNpcs(), UNIT_TYPE_NPC, "UI/maptag/map_npc_tag_s.png");
     ShowUnits(*hud, *lead, scene.GetMapCharacters(), UNIT_TYPE_CHAR, "UI/maptag/map_friendrole_tag.png");
     for (const pb::JumpPoint& jump : scene.GetJumpPoints()) {
         const Point offset = MapData::Instance()->FromServerPosition(jump.map_x(), jump.map_y()) - lead->GetMapPos();
-        if (offset.Length() < kJumpPointRange) hud->AddSmallMapTag("UI/maptag/map_teleport_tag_s.png", offset * kRadarScale);
+        if (offset.Length() < kJumpPointRange)
+            hud->AddSmallMapTag("UI/maptag/map_teleport_tag_s.png", offset * kRadarScale);
     }
 }

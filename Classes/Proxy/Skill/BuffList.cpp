@@ -31,7 +31,8 @@ void BuffList::Advance(float dt) {
 }
 
 bool BuffList::Has(int buffId) const {
-    return std::any_of(m_Buffs.begin(), m_Buffs.end(), [=](const stBuff& buff) { return buff.data.buff_id() == buffId; });
+    return std::any_of(m_Buffs.begin(), m_Buffs.end(),
+                       [=](const stBuff& buff) { return buff.data.buff_id() == buffId; });
 }
 
 int BuffOpacity(const stBuff& buff, float phase) {

@@ -121,11 +121,12 @@ void SkillProxy::RefreshSkill() const {
     if (!panel) return;
     panel->ResetSkills(static_cast<int>(m_RaceSkills.size()));
     for (int i = 0; const Store::SkillInfo* row : m_RaceSkills) {
-        panel->SetSkill(i++, {.skillId = row->id,
-                              .background = GetSkillData(row->id) ? "common/common_bk_21.png" : "common/common_bk_22.png",
-                              .icon = row->icon ? format("UI/skill/%s.png", row->icon) : "",
-                              .name = row->name,
-                              .levels = format("%d/%d", LearntLevel(row->id), GetSkillMaxLevel(row->id))});
+        panel->SetSkill(i++,
+                        {.skillId = row->id,
+                         .background = GetSkillData(row->id) ? "common/common_bk_21.png" : "common/common_bk_22.png",
+                         .icon = row->icon ? format("UI/skill/%s.png", row->icon) : "",
+                         .name = row->name,
+                         .levels = format("%d/%d", LearntLevel(row->id), GetSkillMaxLevel(row->id))});
     }
 }
 

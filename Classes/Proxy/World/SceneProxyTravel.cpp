@@ -51,7 +51,8 @@ void SceneProxy::Req_GetGoHomeMoney() {
 }
 
 void SceneProxy::handleResponseGetGoHomeMoney(const pb::ResponseGetGoHomeMoney& response) {
-    InsistOnAnswer(UtilityHelper::format(TextById(WorldText::ConfirmGoHome), response.money()), Vek::MakeCallBack(this, &SceneProxy::CB_GoHome));
+    InsistOnAnswer(UtilityHelper::format(TextById(WorldText::ConfirmGoHome), response.money()),
+                   Vek::MakeCallBack(this, &SceneProxy::CB_GoHome));
 }
 
 bool SceneProxy::CB_GoHome(void*) {

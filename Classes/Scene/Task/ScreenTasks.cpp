@@ -13,9 +13,9 @@ FloatScreenTextTask::FloatScreenTextTask(StringArg text, Point start, Point end,
 }
 
 void FloatScreenTextTask::Init() {
-    UIAdmin::SetVisible<TopPanel>(true)->ShowString(m_Text,
-                                                    Sequence(Place(m_Start), ScaleTo(0.1f, 1), Delay(1.5f), FadeOut(0.4f)),
-                                                    Sequence(Delay(0.1f), MoveTo(0.3f, m_End)));
+    UIAdmin::SetVisible<TopPanel>(true)->ShowString(
+        m_Text, Sequence(Place(m_Start), ScaleTo(0.1f, 1), Delay(1.5f), FadeOut(0.4f)),
+        Sequence(Delay(0.1f), MoveTo(0.3f, m_End)));
 }
 
 FloatScreenImageTask::FloatScreenImageTask(StringArg image, Point start, Point end, float delay)

@@ -2,6 +2,7 @@
 
 #include "App/GameAdmin.h"
 #include "Engine/Scene/Node.h"
+#include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Map/MapGeometry.h"
@@ -11,7 +12,6 @@
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/SkillRows.h"
-#include "Proxy/Map/MiniMapProxy.h"
 #include "VekMVC/Notify.h"
 
 UnitAdmin::UnitAdmin() = default;

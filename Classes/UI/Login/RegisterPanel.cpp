@@ -10,7 +10,8 @@ void RegisterPanel::init() {
 
     NotifyOnClick(Find("bg/exit"), UI_EXIT);
     Find("bg/info/register")->OnClick([name, email, password] {
-        const Fields fields{{TF_NAME, name->GetText()}, {TF_EMAIL, email->GetText()}, {TF_PASSWORD, password->GetText()}};
+        const Fields fields{
+            {TF_NAME, name->GetText()}, {TF_EMAIL, email->GetText()}, {TF_PASSWORD, password->GetText()}};
         Notify(REQ_DO_REGISTER, &fields);
     });
 }

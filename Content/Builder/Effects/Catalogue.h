@@ -13,7 +13,7 @@ inline constexpr Point kChest{0, -44};
 /// The `type` of a row of the effect table.
 enum class Aim {
     None = 0,
-    Facing = 4,  ///< Up, right and down.
+    Facing = 4,   ///< Up, right and down.
     Flight = 16,  ///< Nine directions, from up through right to down.
 };
 
