@@ -62,7 +62,9 @@ std::string vformat(std::string_view pattern, std::initializer_list<FormatArg> a
         result += rest.substr(0, percent);
         rest.remove_prefix(percent + 1);
         const size_t letter = rest.find_first_not_of(kModifiers);
-        std::string_view spec = letter == std::string_view::npos ? rest : rest.substr(0, letter + 1);
+        // No conversion letter is beyond ASCII, and a character that follows a lone "%" stays whole.
+        const bool hasLetter = letter != std::string_view::npos && static_cast<unsigned char>(rest[letter]) < 0x80;
+        std::string_view spec = rest.substr(0, hasLetter ? letter + 1 : letter);
         rest.remove_prefix(spec.size());
         if (spec == "%") {
             result += '%';

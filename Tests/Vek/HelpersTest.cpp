@@ -36,6 +36,8 @@ TEST(Format, AnUnsuitablePlaceholderWritesNothingAndIsLogged) {
     }
     EXPECT_EQ(format("%d,%d,%d,%d,%", "text", 1.5, 3), ",,3,,");
     EXPECT_EQ(log.TakeErrors().size(), 4u);
+    EXPECT_EQ(format("100%灯", 5), "100灯") << "a character after a lone % stays whole";
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
 TEST(Format, CutsALongResultBetweenCharacters) {
