@@ -94,6 +94,22 @@ TEST_F(MissionJourney, ATalkMissionLeadsAcrossMapsAndTakesTheNpcsWords) {
     EXPECT_TRUE(IsShown("CommonDlg"));
 }
 
+TEST_F(MissionJourney, TheTrackerHeadsForWhatIsSoughtAndCountsToHowMany) {
+    Hero({.name = "Wren", .level = 18});
+    GiveMission(2002);
+    GiveMission(2003);
+    EnterWorld();
+    EXPECT_THAT(Tracker(), testing::IsSupersetOf({"Flawless tusks: 0/3", "Moss Golems: 0/4"}));
+
+    GetServer().Hold(pb::MSG_GAMEDATA, pb::OP_CROSSMAP_PATH);
+    Tap(TrackerRow(0));
+    Tap(TrackerRow(1));
+    const auto paths = Sent<pb::RequestCrossMapPath>();
+    ASSERT_THAT(paths, SizeIs(2));
+    EXPECT_EQ(std::pair(paths[0].object_type(), paths[0].id()), std::pair(4, 1003)) << "a find goes to its monster";
+    EXPECT_EQ(std::pair(paths[1].object_type(), paths[1].id()), std::pair(2, 1006));
+}
+
 TEST_F(MissionJourney, TheCourierOffersRerollsAndPaysForDailyMissions) {
     constexpr int kSlimeHunt = 3001;
     const auto offerIs = [&](int id) { return TextOf("RandomMission/bg/name") == MainMissionReader::Find(id)->name; };

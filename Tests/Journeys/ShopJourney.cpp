@@ -69,6 +69,27 @@ TEST_F(ShopJourney, BuyingSellingAndBuyingBack) {
     EXPECT_EQ(Hero().base.money(), purse - 260 + 30);
 }
 
+TEST_F(ShopJourney, BesideTheShopEveryKindOffersItsSale) {
+    constexpr int kBook = 100101;
+    PackBag({{kFeatherWings, 1}, {kHealingPotion, 1}, {kBook, 1}, {kRuby, 1}, {kReviveStone, 1}});
+    EnterWorld();
+    TalkTo(kMerchant);
+    int cell = 0;
+    for (const Texts& expected :
+         {Texts{"Sell", "Equip"}, Texts{"Sell", "Use"}, Texts{"Sell", "Study"}, Texts{"Sell"}, Texts{}}) {
+        Tap(BagCell(cell, "Shop"));
+        EXPECT_EQ(Actions(), expected) << "in cell " << cell;
+        CloseTooltip();
+        ++cell;
+    }
+
+    Choose(BagCell(0, "Shop"), "Sell");
+    EXPECT_THAT(Toasts(), Contains("Not sellable")) << "wings are offered for sale, and the shop will not have them";
+    EXPECT_TRUE(IsShown("ItemView/bk"));
+    EXPECT_THAT(Sent<pb::RequestSellItem>(), IsEmpty());
+    EXPECT_EQ(CountInBag(kFeatherWings), 1);
+}
+
 TEST_F(ShopJourney, TheGuildShopTakesCredits) {
     Hero().guildCredits = 5;
     EnterWorld();

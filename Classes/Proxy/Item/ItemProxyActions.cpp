@@ -79,9 +79,9 @@ void ItemProxy::UI_Bag_ClickItem(const Notification& slot) {
 
 std::optional<std::vector<ItemProxy::ViewAction>> ItemProxy::ActionsBesideWindow() const {
     using Actions = std::vector<ViewAction>;
+    if (AuctionSellItemFence::Shown()) return Actions{{ItemText::SellAtAuction, &ItemProxy::CB_Auction_SellItem}};
     if (MailWriteFence::Shown()) return Actions{{ItemText::AttachToMail, &ItemProxy::CB_ViewItem_MailSendItem}};
     if (UIAdmin::IsVisible<SafePanel>()) return Actions{{ItemText::Deposit, &ItemProxy::CB_ViewItem_Deposit}};
-    if (AuctionSellItemFence::Shown()) return Actions{{ItemText::SellAtAuction, &ItemProxy::CB_Auction_SellItem}};
     if (IntensifyInlayFence::Shown()) {
         if (!IsGemItem(GetViewItemTable()->type)) return Actions{};
         return Actions{{ItemText::Inlay, &ItemProxy::CB_ViewItem_Inlay}};
