@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -41,12 +42,25 @@ bool StreamSocket::Create(int domain, int type, int protocol) {
 
 bool StreamSocket::Connect(const char* dottedIp, std::uint16_t port) {
     auto address = ToAddress(dottedIp, port);
-    return address && connect(m_Descriptor, AsGeneric(*address), sizeof *address) == 0;
+    if (!address || !SetBlock(false)) return false;
+    if (connect(m_Descriptor, AsGeneric(*address), sizeof *address) == 0) return true;
+    if (errno != EINPROGRESS) return false;
+
+    const auto deadline = std::chrono::steady_clock::now() + kConnectPatience;
+    pollfd request{m_Descriptor, POLLOUT, 0};
+    int ready = 0;
+    do {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        ready = poll(&request, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+    } while (ready < 0 && errno == EINTR);
+    int error = 0;
+    socklen_t size = sizeof error;
+    return ready == 1 && getsockopt(m_Descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
 bool StreamSocket::Open(const char* host, std::uint16_t port) {
     const auto ip = DnsParse(host);
-    if (ip && Create(AF_INET, SOCK_STREAM, 0) && Connect(ip->c_str(), port) && SetBlock(false) && setNoDelay()) {
+    if (ip && Create(AF_INET, SOCK_STREAM, 0) && Connect(ip->c_str(), port) && setNoDelay()) {
         return true;
     }
     Close();

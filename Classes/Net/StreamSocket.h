@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,11 +15,15 @@ public:
     StreamSocket& operator=(const StreamSocket&) = delete;
     ~StreamSocket() { Close(); }
 
+    /// How long a connect waits for a host that does not answer: a few lost handshakes, but no frozen game.
+    static constexpr std::chrono::seconds kConnectPatience{5};
+
     bool Create(int domain, int type, int protocol);
+    /// Leaves the socket non-blocking. False once `kConnectPatience` has passed without an answer.
     bool Connect(const char* dottedIp, std::uint16_t port);
 
-    /// Resolves `host` and connects to it, leaving the socket non-blocking and without send delay. Blocks meanwhile.
-    /// A failure leaves no descriptor open.
+    /// Resolves `host` and connects to it, leaving the socket non-blocking and without send delay. Blocks meanwhile,
+    /// for `kConnectPatience` at most. A failure leaves no descriptor open.
     bool Open(const char* host, std::uint16_t port);
 
     /// Ends the connection and wakes every thread in Wait, but keeps the descriptor, which they may still be using.

@@ -47,6 +47,10 @@ TEST_F(SessionJourney, SettingsTakeEffectAndComeBackWithTheCharacter) {
     RefuseNext<pb::ResponseLogout>(pb::MSG_SELECTCHAR, pb::OP_LOGOUT, 1);
     Tap("System/bg/changerole");
     EXPECT_TRUE(IsPlaying());
+    pb::ResponseLogout otherWayOut;
+    otherWayOut.set_type(pb::LOGOUT_LOGIN);
+    Push(pb::MSG_SELECTCHAR, pb::OP_LOGOUT, otherWayOut);
+    EXPECT_TRUE(IsPlaying()) << "an answer of success to another kind of logout";
     Tap("System/bg/changerole");
     EXPECT_FALSE(IsShown("Main"));
     Tap("SelectRole/bg/go");

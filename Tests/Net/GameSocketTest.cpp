@@ -195,6 +195,19 @@ TEST_F(Connection, AFailedConnectIsReportedAFrameAfterTheCloseAndKeepsNoDescript
     EXPECT_FALSE(m_Socket.hasInput());
 }
 
+TEST_F(Connection, AHostThatNeverAnswersIsGivenUpWithinSeconds) {
+    // A listener with a full queue of connections ignores the handshakes of any more.
+    StreamSocket deaf, waiting;
+    ASSERT_TRUE(deaf.Create(AF_INET, SOCK_STREAM, 0) && deaf.Bind(0, kHost) && deaf.Listen(0));
+    ASSERT_TRUE(waiting.Open(kHost, deaf.GetLocalPort()));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(m_Socket.connect(kHost, deaf.GetLocalPort()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, StreamSocket::kConnectPatience + 2s);
+    m_Socket.update();
+    EXPECT_THAT(m_Events, ElementsAre("failed"));
+}
+
 TEST_F(Connection, APeerThatVanishesIsLostOnceAndItsLastWordsArrive) {
     Connect();
     PeerSends(Framed(1, "goodbye") + Framed(2, "cut off").substr(0, 8));
