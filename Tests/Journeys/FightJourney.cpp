@@ -212,7 +212,9 @@ TEST_F(FightJourney, EveryClassInEveryFacingAndEveryMonsterIsDrawn) {
     }
     Push(pb::MSG_GAMEDATA, pb::OP_SCENE_REMOVE_CHAR, dismissal);
     for (int index = 0; index < kMonsterKinds; ++index) {
-        const Server::Monster& monster = Summon(kSlime + index, {-380 + index % 5 * 170, index < 5 ? -110 : 200});
+        // Five in the back row, and the four wider ones, the drake among them, spaced out in front.
+        const Point place = index < 5 ? Point(-390 + index * 180, -110) : Point(-340 + (index - 5) * 230, 200);
+        const Server::Monster& monster = Summon(kSlime + index, place);
         EXPECT_GT(Unit(KeyOf(monster)).GetPartSprite(AVATAR_BODY)->ContentSize().height, 0) << monster.kind;
     }
     Shot("world_monsters");

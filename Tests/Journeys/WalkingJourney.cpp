@@ -1,5 +1,6 @@
 #include "Engine/Scene/SpriteBatch.h"
 #include "Proxy/World/SceneProxy.h"
+#include "Scene/Map/SpriteEx.h"
 #include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/UnitAdmin.h"
@@ -83,6 +84,25 @@ TEST_F(WalkingJourney, ATouchWalksAroundAnObstacleAndAJumpPointLeadsOutOfTheCity
         std::ranges::find_if(sorted, [](auto& node) { return dynamic_cast<SpriteBatch*>(node.Get()); });
     ASSERT_NE(shadows, sorted.end());
     EXPECT_LT((*shadows)->Z(), Lead().GetHost()->Z()) << "shadows lie under the feet, also on the top row";
+}
+
+TEST_F(WalkingJourney, TheLeadIsDrawnBehindATreeAboveItsFootAndInFrontBelowIt) {
+    EnterWorld();
+    IUnit& lead = Lead();
+    const Node* order = lead.GetHost()->Parent();
+    const auto& sorted = order->Children();
+    const auto tree = std::ranges::find_if(sorted, [](auto& node) { return dynamic_cast<SpriteEx*>(node.Get()); });
+    ASSERT_NE(tree, sorted.end()) << "the city has trees and houses among its units";
+    const Node* object = tree->Get();
+    const Point foot = object->Position() - Point{0, object->ContentSize().height / 2};
+    const auto placeOf = [&](const Node* node) {
+        return std::ranges::find_if(order->Children(), [&](auto& child) { return child.Get() == node; });
+    };
+
+    lead.SetMapPosition(foot + Point{0, 96});
+    EXPECT_LT(placeOf(lead.GetHost()), placeOf(object));
+    lead.SetMapPosition(foot - Point{0, 8});
+    EXPECT_GT(placeOf(lead.GetHost()), placeOf(object));
 }
 
 TEST_F(WalkingJourney, TwoPlayersSeeEachOtherComeMoveChangeAndGo) {

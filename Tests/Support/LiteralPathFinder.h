@@ -8,8 +8,7 @@
 #include "Engine/Base/Geometry.h"
 #include "Tests/Support/TileField.h"
 
-/// The game's search rules written as plainly as possible, on a sorted linked list. `Astar` must find the same paths;
-/// the benchmarks use this one as their baseline.
+/// The game's search rules written as plainly as possible, on a sorted linked list. `Astar` must find the same paths.
 class LiteralPathFinder {
 public:
     explicit LiteralPathFinder(const TileField& field) : m_Field(field) {

@@ -5,7 +5,7 @@
 
 #include "Scene/Map/Astar.h"
 
-/// A grid of walls for testing and measuring path finders.
+/// A grid of walls for testing path finders.
 struct TileField {
     int columns;
     int rows;
@@ -33,16 +33,6 @@ struct TileField {
     static TileField WalledIn(int size) {
         TileField field{size, size};
         for (int i = 0; i < 9; ++i) field.Block(size - 4 + i % 3, size - 4 + i / 3, i != 4);
-        return field;
-    }
-
-    /// One corridor, three tiles wide, that winds from the top-left corner over the whole field.
-    static TileField Maze(int size) {
-        TileField field{size, size};
-        for (int row = 3; row < size - 1; row += 4) {
-            const int gap = row % 8 == 3 ? size - 1 : 0;
-            for (int col = 0; col < size; ++col) field.Block(col, row, col != gap);
-        }
         return field;
     }
 };
