@@ -33,7 +33,7 @@ void AddResidents(Game& game) {
     lamplighters.ore = 42;
     lamplighters.crystal = 17;
     lamplighters.credits = 260;
-    lamplighters.skills[9001] = 1;
+    lamplighters.skills[7001] = 1;
     Character& brenna = *game.FindCharacter(Resident::kBrenna);
     guilds.Join(lamplighters, brenna);
     lamplighters.members.back().title = pb::GUILD_SECOND;

@@ -24,8 +24,8 @@ bool IsManager(pb::GuildTitle title) {
 }
 
 std::size_t CharacterCount(const std::string& utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }));
 }
 
 }  // namespace
@@ -184,9 +184,11 @@ pb::ResponseCreateGuild GuildRules::OnCreate(Character& founder, const pb::Reque
     if (!m_Game.Take(founder, pb::EMoney, kFoundingMoney)) return refuse("You have too few coins to found a guild.");
 
     Guild& guild = Found(founder, name);
+    guild.requireVerify = true;
     for (Character* resident : m_Game.Residents()) {
-        if (!GuildOf(*resident)) Apply(guild, *resident);
+        if (!GuildOf(*resident)) guild.applicants.push_back(resident->id);
     }
+    UpdatePrompts(guild);
     pb::ResponseCreateGuild answer;
     answer.set_name(name);
     answer.set_max_member(Describe(guild).max_member());
@@ -431,7 +433,7 @@ void GuildRules::OnChangeNotice(Character& writer, const pb::RequestChangeGuildN
 }
 
 pb::ResponseChangeGuildRequire GuildRules::OnChangeRequire(Character& manager,
-                                                            const pb::RequestChangeGuildRequire& request) {
+                                                           const pb::RequestChangeGuildRequire& request) {
     Guild* guild = ManagedBy(manager);
     if (!guild) return Result<pb::ResponseChangeGuildRequire>(kRefused);
     if (request.require_level() < 0 || request.require_level() > kMaxLevel) {
@@ -459,7 +461,8 @@ pb::NotifyGuildDonateResource GuildRules::OnDonate(Character& giver, const pb::R
     if (items.Count(giver, Item::kGuildOre) < ore || items.Count(giver, Item::kGuildCrystal) < crystal) {
         return refuse("Your bag does not hold that much.");
     }
-    if ((ore > 0 && !items.Take(giver, Item::kGuildOre, ore)) || (crystal > 0 && !items.Take(giver, Item::kGuildCrystal, crystal))) {
+    if ((ore > 0 && !items.Take(giver, Item::kGuildOre, ore)) ||
+        (crystal > 0 && !items.Take(giver, Item::kGuildCrystal, crystal))) {
         return refuse("Your bag does not hold that much.");
     }
     const std::int64_t points = std::int64_t{ore} * kOreRate + std::int64_t{crystal} * kCrystalRate;

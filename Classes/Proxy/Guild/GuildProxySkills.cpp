@@ -53,7 +53,8 @@ void GuildProxy::RefreshGuildScience() const {
         bool enough = false;
         if (const Store::GuildLevelInfo* next = GuildLevelReader::Find(level + 1)) {
             row.res = Costs(next->req1, next->req2, next->req3, level);
-            enough = guild.resource1() >= next->req1 && guild.resource2() >= next->req2 && guild.credits() >= next->req3;
+            enough =
+                guild.resource1() >= next->req1 && guild.resource2() >= next->req2 && guild.credits() >= next->req3;
             if (!enough) row.resColor = kShort;
         } else {
             row.res = TextOrEmpty(GuildText::HighestLevel);
@@ -215,14 +216,15 @@ void GuildProxy::UI_GuildInfo_Contribute() {
 }
 
 void GuildProxy::UI_GuildContribute_Click_Ore() {
-    const int inBag =
-        ItemProxy::Instance()->GetItemCount_ByItemId(PACKAGE_BAG, MainProxy::Instance()->GetGameConfig().guild_res1_itemid());
-    UIAdmin::SetVisible<NumberInputPanel>(true)->Show("0", inBag, Vek::MakeCallBack(this, &GuildProxy::CB_ContributeOre));
+    const int inBag = ItemProxy::Instance()->GetItemCount_ByItemId(
+        PACKAGE_BAG, MainProxy::Instance()->GetGameConfig().guild_res1_itemid());
+    UIAdmin::SetVisible<NumberInputPanel>(true)->Show("0", inBag,
+                                                      Vek::MakeCallBack(this, &GuildProxy::CB_ContributeOre));
 }
 
 void GuildProxy::UI_GuildContribute_Click_Crystal() {
-    const int inBag =
-        ItemProxy::Instance()->GetItemCount_ByItemId(PACKAGE_BAG, MainProxy::Instance()->GetGameConfig().guild_res2_itemid());
+    const int inBag = ItemProxy::Instance()->GetItemCount_ByItemId(
+        PACKAGE_BAG, MainProxy::Instance()->GetGameConfig().guild_res2_itemid());
     UIAdmin::SetVisible<NumberInputPanel>(true)->Show("0", inBag,
                                                       Vek::MakeCallBack(this, &GuildProxy::CB_ContributeCrystal));
 }

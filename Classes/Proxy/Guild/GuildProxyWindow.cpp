@@ -45,17 +45,13 @@ void GuildProxy::UI_Guild_Page(const VekMVC::Notification& note) {
     GuildPanel* panel = UIAdmin::FetchPanel<GuildPanel>();
     m_GuildPage = Vek::PtrToInt(note.getBody());
     switch (m_GuildPage) {
-        case GuildPanel::PAGE_INFO:
-            panel->SetContentRoot(GuildInfoFence::Instance());
-            return RefreshGuildInfo();
+        case GuildPanel::PAGE_INFO: panel->SetContentRoot(GuildInfoFence::Instance()); return RefreshGuildInfo();
         case GuildPanel::PAGE_MEMBERS:
             panel->SetContentRoot(GuildMemberFence::Instance());
             GuildMemberFence::Instance()->SetSwitchInfo(
                 TextOrEmpty(m_ShowOnlineState ? GuildText::State : GuildText::Contribution));
             return RefreshGuildMembers();
-        case GuildPanel::PAGE_SKILLS:
-            panel->SetContentRoot(GuildSkillFence::Instance());
-            return Req_GetGuildSkill();
+        case GuildPanel::PAGE_SKILLS: panel->SetContentRoot(GuildSkillFence::Instance()); return Req_GetGuildSkill();
         case GuildPanel::PAGE_SCIENCE:
             panel->SetContentRoot(GuildScienceFence::Instance());
             return RefreshGuildScience();
@@ -103,7 +99,8 @@ void GuildProxy::handleNotifyChangeGuildNotice(const pb::NotifyChangeGuildNotice
 std::string GuildProxy::LastColumnOf(const pb::GuildMemberInfo& member, int64_t now) const {
     if (!m_ShowOnlineState) return Number(member.credits());
     if (member.online()) return TextOrEmpty(GuildText::Online);
-    return UtilityHelper::stringTime(static_cast<unsigned>(std::clamp<int64_t>(now - member.offlinetime(), 0, INT32_MAX)));
+    return UtilityHelper::stringTime(
+        static_cast<unsigned>(std::clamp<int64_t>(now - member.offlinetime(), 0, INT32_MAX)));
 }
 
 void GuildProxy::RefreshGuildMembers() const {

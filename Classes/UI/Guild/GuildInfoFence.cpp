@@ -24,8 +24,8 @@ void GuildInfoFence::InitRoot() {
     FocusOnClick(box, m_Input);
 }
 
-void GuildInfoFence::SetGuildInfo(StringArg name, StringArg level, StringArg members, StringArg ore,
-                                  StringArg crystal, StringArg credit) {
+void GuildInfoFence::SetGuildInfo(StringArg name, StringArg level, StringArg members, StringArg ore, StringArg crystal,
+                                  StringArg credit) {
     Find<Text>("name")->SetText(name);
     Find<Text>("lv")->SetText(level);
     Find<Text>("count")->SetText(members);

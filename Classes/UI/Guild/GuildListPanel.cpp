@@ -22,8 +22,8 @@ GuildListPanel::GuildInfo GuildListPanel::BindRow(Widget* row) {
             row->Child<Text>("state")};
 }
 
-void GuildListPanel::SetGuild(unsigned index, StringArg gname, StringArg lname, StringArg lv, Rgb3 color,
-                              StringArg mem, StringArg cond, StringArg state, int tag) {
+void GuildListPanel::SetGuild(unsigned index, StringArg gname, StringArg lname, StringArg lv, Rgb3 color, StringArg mem,
+                              StringArg cond, StringArg state, int tag) {
     GuildInfo* row = m_Guilds.At(static_cast<int>(index));
     if (!row) return;
     row->root->SetTag(tag);
