@@ -65,7 +65,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kLamplighters, Server::Resident::kTidewatch));
     EXPECT_EQ(TextOf("GuildList/bg/page"), "1/2");
     EXPECT_EQ(Find(fmt::format("{}/1/cond", kGuilds)).Color(), (Rgb3{255, 128, 128}));
-    Wait(1);
+    Wait(4);
     Shot("guild_list_panel");
     Tap("GuildList/bg/nextpage");
     EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kHearthguard));
@@ -85,7 +85,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_EQ(TextOf(Page("name")), Server::Resident::kLamplighters);
     EXPECT_EQ(TextOf(Page("post")), Say(GuildText::Member));
     EXPECT_FALSE(IsUsable(Page("modify")));
-    Wait(1);
+    Wait(4);
     Shot("guild_info_fence");
     OpenGuild(kMemberTab);
     EXPECT_THAT(Names(kMembers), ElementsAre(Server::Resident::kAldric, Server::Resident::kBrenna, "Wren"));
@@ -98,12 +98,12 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     Tap(Page("switch"));
     EXPECT_EQ(TextOf(Page("addswitch")), Say(GuildText::Contribution));
     EXPECT_EQ(TextOf(fmt::format("{}/0/addition", kMembers)), "0");
-    Wait(1);
+    Wait(4);
     Shot("guild_member_fence");
 
     OpenGuild(kScience);
     EXPECT_FALSE(IsUsable(Page("lists/0/study")));
-    Wait(1);
+    Wait(4);
     Shot("guild_science_fence");
     OpenGuild(kSkills);
     EXPECT_EQ(TextOf(Page("lists/0/study")), Say(GuildText::Learn));
@@ -111,7 +111,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_EQ(TextOf(Page("lists/1/res")), Say(GuildText::DevelopFirst));
 
     Give(5, 4);
-    Wait(1);
+    Wait(4);
     Shot("guild_contribute_panel");
     Tap("GuildContribute/bk/ok");
     EXPECT_FALSE(IsShown("GuildContribute"));
@@ -122,7 +122,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_EQ(Server::SkillRules::LevelOf(Hero(), kHearthVigour), 1);
     EXPECT_EQ(Hero().guildCredits, 20);
     EXPECT_EQ(TextOf(Page("lists/0/res")), Say(GuildText::DevelopFirst));
-    Wait(1);
+    Wait(4);
     Shot("guild_skill_fence");
 
     OpenGuild(kMemberTab);
@@ -142,7 +142,7 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     PackBag({{Server::Item::kGuildOre, 50}, {Server::Item::kGuildCrystal, 20}});
     AskSteward(kFound);
     Type("GuildCreate/bk/inputname", "Embersx");
-    Wait(1);
+    Wait(4);
     Shot("guild_create_panel");
     Tap("GuildCreate/bk/create");
     EXPECT_THAT(Question(), HasSubstr("50000"));
@@ -166,7 +166,7 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     EXPECT_TRUE(HasCaution(Page("approve")));
     Tap(Page("approve"));
     EXPECT_THAT(Names("GuildApprove/bg/guilds"), ElementsAre(Server::Resident::kCorwin, Server::Resident::kEmrys));
-    Wait(1);
+    Wait(4);
     Shot("guild_approve_panel");
     Tap("GuildApprove/bg/guilds/0/pass");
     EXPECT_THAT(Names("GuildApprove/bg/guilds"), ElementsAre(Server::Resident::kEmrys));
@@ -176,7 +176,7 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     EXPECT_FALSE(dynamic_cast<CheckBox&>(Find("GuildSetCondition/bk/level")).IsChecked());
     Tap("GuildSetCondition/bk/level");
     Type("GuildSetCondition/bk/inputlevel", "0091");
-    Wait(1);
+    Wait(4);
     Shot("guild_set_condition_panel");
     Tap("GuildSetCondition/bk/exit");
     EXPECT_EQ(OwnGuild()->requireLevel, 9);
@@ -189,7 +189,7 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     Tap("Input/bk/ok");
     EXPECT_THAT(Names(kMembers), ElementsAre("Wren", Server::Resident::kCorwin, Server::Resident::kEmrys));
     Tap(Page("auth"));
-    Wait(1);
+    Wait(4);
     Shot("guild_auth_desc_panel");
     Tap("GuildAuthDesc/bg/exit");
 
@@ -230,7 +230,7 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     Tap(Page("lists/0/study"));
     EXPECT_EQ(Server::SkillRules::LevelOf(Hero(), kHearthVigour), 1);
     EXPECT_FALSE(IsUsable(Page("lists/0/study")));
-    Wait(1);
+    Wait(4);
     Shot("guild_skill_fence_master");
 
     OpenGuild(kMemberTab);
