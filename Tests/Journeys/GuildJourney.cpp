@@ -248,4 +248,37 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     EXPECT_EQ(GetGame().Get<Server::GuildRules>().FindGuild("Embers")->members.size(), 1u);
 }
 
+TEST_F(GuildJourney, APushBeforeOpeningHidesNobodyAndAMemberWithoutAClassIsBlank) {
+    auto& guilds = GetGame().Get<Server::GuildRules>();
+    guilds.Join(*guilds.FindGuild(Server::Resident::kLamplighters), Hero());
+    EnterWorld();
+    pb::NotifyGuildAddMember stranger;
+    stranger.mutable_member_info()->set_name("Quill");
+    stranger.mutable_member_info()->set_race(99);
+    stranger.mutable_member_info()->set_online(true);
+    Push(pb::MSG_GUILD, pb::OP_GUILD_ADD_MEMBER, stranger);
+    OpenGuild(kMemberTab);
+    EXPECT_THAT(Names(kMembers), ElementsAre(Server::Resident::kAldric, Server::Resident::kBrenna, "Wren"));
+    Tap("Guild/bg/exit");
+    OpenGuild(kMemberTab);
+    EXPECT_THAT(Sent<pb::RequestGetGuildMemberList>(), SizeIs(1));
+    EXPECT_THAT(Sent<pb::RequestUpdateGuildInfo>(), SizeIs(2));
+
+    Push(pb::MSG_GUILD, pb::OP_GUILD_ADD_MEMBER, stranger);
+    EXPECT_THAT(Names(kMembers), ElementsAre(Server::Resident::kAldric, Server::Resident::kBrenna, "Wren", ""));
+    EXPECT_FALSE(Find(fmt::format("{}/3", kMembers)).IsTouchable());
+    EXPECT_EQ(TextOf(Page("online")), "3/4");
+
+    // After a logout the caption and the column start over together.
+    Tap(Page("switch"));
+    EXPECT_EQ(TextOf(Page("addswitch")), Say(GuildText::Contribution));
+    Tap("Guild/bg/exit");
+    OpenMenu(kSettingsMenu);
+    Tap("System/bg/logout");
+    EnterWorld();
+    OpenGuild(kMemberTab);
+    EXPECT_EQ(TextOf(Page("addswitch")), Say(GuildText::State));
+    EXPECT_EQ(TextOf(fmt::format("{}/0/addition", kMembers)), Say(GuildText::Online));
+}
+
 }  // namespace
