@@ -124,6 +124,10 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_EQ(TextOf(Page("lists/0/res")), Say(GuildText::DevelopFirst));
     Wait(4);
     Shot("guild_skill_fence");
+    Tap("Guild/bg/exit");
+    AskSteward(kShop);
+    EXPECT_EQ(TextOf("Shop/bg/guildcashbk/cash/value"), "20");
+    Tap("Shop/bg/exit");
 
     OpenGuild(kMemberTab);
     ChooseOnMember("Wren", GuildText::Leave);
@@ -140,6 +144,12 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     Hero().base.set_money(80000);
     EnterWorld();
     PackBag({{Server::Item::kGuildOre, 50}, {Server::Item::kGuildCrystal, 20}});
+    AskSteward(kFound);
+    EXPECT_EQ(TextOf("GuildCreate/bk/moneybk/price/high"), "8");
+    Tap("GuildCreate/bk/create");
+    Accept();
+    EXPECT_TRUE(IsToasted(GuildText::NameMissing));
+    EXPECT_THAT(Sent<pb::RequestCreateGuild>(), IsEmpty());
     AskSteward(kFound);
     Type("GuildCreate/bk/inputname", "Embersx");
     Wait(4);
@@ -279,6 +289,28 @@ TEST_F(GuildJourney, APushBeforeOpeningHidesNobodyAndAMemberWithoutAClassIsBlank
     OpenGuild(kMemberTab);
     EXPECT_EQ(TextOf(Page("addswitch")), Say(GuildText::State));
     EXPECT_EQ(TextOf(fmt::format("{}/0/addition", kMembers)), Say(GuildText::Online));
+}
+
+TEST_F(GuildJourney, AnInvitationIsDeclinedThenAcceptedAndTheStewardSeesThePlayerOut) {
+    EnterWorld();
+    Server::Character& bob = MeetPeer();
+    GetGame().Get<Server::GuildRules>().Found(bob, "Otters");
+    pb::RequestInviteJoinGuild invite;
+    invite.set_charname("Wren");
+    PeerSends(pb::MSG_GUILD, pb::OP_GUILD_INVITE_JOIN, invite);
+    EXPECT_THAT(Question(), HasSubstr("Otters"));
+    Decline();
+    EXPECT_EQ(Sent<pb::RequestInviteResult>().back().agree(), 0);
+    PeerSends(pb::MSG_GUILD, pb::OP_GUILD_INVITE_JOIN, invite);
+    Accept();
+    EXPECT_TRUE(IsToasted(GuildText::YouJoined));
+    EXPECT_EQ(CharInfoProxy::Instance()->guildName, "Otters");
+
+    AskSteward(kLeave);
+    EXPECT_EQ(Question(), Say(GuildText::ConfirmLeave));
+    Accept();
+    EXPECT_TRUE(Sent<pb::RequestGuildRemoveMember>().back().name().empty());
+    EXPECT_EQ(CharInfoProxy::Instance()->guildName, "");
 }
 
 }  // namespace

@@ -128,10 +128,6 @@ const pb::GuildMemberInfo* GuildProxy::GetGuildMemberInSort_ByIndex(int index) c
     return *std::next(m_SortedMembers.begin(), index);
 }
 
-const pb::GuildMemberInfo* GuildProxy::GetGuildMember_ByIndex(int index) const {
-    return index >= 0 && index < m_Members.size() ? &m_Members.Get(index) : nullptr;
-}
-
 const pb::GuildSkillData* GuildProxy::GetGuildSkillData(int skillId) const {
     for (const pb::GuildSkillData& skill : m_GuildSkills) {
         if (skill.id() == skillId) return &skill;
@@ -154,11 +150,6 @@ void GuildProxy::SelfCreditsChange(int credits) {
         self->set_credits(credits);
     }
     RefreshGuildInfo();
-}
-
-int GuildProxy::GetSelfCreditsChange() const {
-    const pb::GuildMemberInfo* self = GetSelf();
-    return self ? self->credits() : 0;
 }
 
 // The model

@@ -22,15 +22,12 @@ public:
     const pb::GuildMemberInfo* GetMember(const std::string& name) const;
     /// In the order of the member page.
     const pb::GuildMemberInfo* GetGuildMemberInSort_ByIndex(int index) const;
-    /// In the order of arrival.
-    const pb::GuildMemberInfo* GetGuildMember_ByIndex(int index) const;
     const pb::GuildSkillData* GetGuildSkillData(int skillId) const;
     /// The member whom the open member menu is about, while that member is in the guild.
     const pb::GuildMemberInfo* GetMenuMember() const { return GetMember(m_MenuMember); }
     static const char* GuildTitleToString(int title);
 
     void SelfCreditsChange(int credits);
-    int GetSelfCreditsChange() const;
 
     // For the NPC scripts and the HUD.
     void Active_Guild_List_Panel();
