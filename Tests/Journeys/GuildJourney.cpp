@@ -1,5 +1,6 @@
 #include "Engine/Widgets/CheckBox.h"
 #include "ProtoCommon/ProtoGuild.pb.h"
+#include "ProtoCommon/ProtoTeam.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Guild/GuildText.h"
 #include "Proxy/Social/SocialText.h"
@@ -292,6 +293,7 @@ TEST_F(GuildJourney, APushBeforeOpeningHidesNobodyAndAMemberWithoutAClassIsBlank
 }
 
 TEST_F(GuildJourney, AnInvitationIsDeclinedThenAcceptedAndTheStewardSeesThePlayerOut) {
+    Hero().records.mutable_setting_data()->set_refuse_guildteamup(true);
     EnterWorld();
     Server::Character& bob = MeetPeer();
     GetGame().Get<Server::GuildRules>().Found(bob, "Otters");
@@ -300,16 +302,28 @@ TEST_F(GuildJourney, AnInvitationIsDeclinedThenAcceptedAndTheStewardSeesThePlaye
     PeerSends(pb::MSG_GUILD, pb::OP_GUILD_INVITE_JOIN, invite);
     EXPECT_THAT(Question(), HasSubstr("Otters"));
     Decline();
-    EXPECT_EQ(Sent<pb::RequestInviteResult>().back().agree(), 0);
+    ASSERT_THAT(Sent<pb::RequestInviteResult>(), SizeIs(1));
+    EXPECT_EQ(Sent<pb::RequestInviteResult>()[0].agree(), 0);
     PeerSends(pb::MSG_GUILD, pb::OP_GUILD_INVITE_JOIN, invite);
     Accept();
     EXPECT_TRUE(IsToasted(GuildText::YouJoined));
     EXPECT_EQ(CharInfoProxy::Instance()->guildName, "Otters");
+    // The setting knows a guild mate once the members have been fetched.
+    OpenGuild(kMemberTab);
+    EXPECT_THAT(Names(kMembers), ElementsAre("Bob", "Wren"));
+    Tap("Guild/bg/exit");
+    pb::RequestTeamInvite team;
+    team.set_name("Wren");
+    PeerSends(pb::MSG_TEAM, pb::OP_TEAM_INVITE, team);
+    EXPECT_FALSE(IsShown("Hint"));
+    ASSERT_THAT(Sent<pb::RequestTeamAskInvite>(), SizeIs(1));
+    EXPECT_FALSE(Sent<pb::RequestTeamAskInvite>()[0].agree());
 
     AskSteward(kLeave);
     EXPECT_EQ(Question(), Say(GuildText::ConfirmLeave));
     Accept();
-    EXPECT_TRUE(Sent<pb::RequestGuildRemoveMember>().back().name().empty());
+    ASSERT_THAT(Sent<pb::RequestGuildRemoveMember>(), SizeIs(1));
+    EXPECT_TRUE(Sent<pb::RequestGuildRemoveMember>()[0].name().empty());
     EXPECT_EQ(CharInfoProxy::Instance()->guildName, "");
 }
 
