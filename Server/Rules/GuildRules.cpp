@@ -1,6 +1,7 @@
 #include "Server/Rules/GuildRules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
@@ -13,10 +14,9 @@ namespace {
 constexpr int kBaseMembers = 20;
 constexpr int kMembersPerLevel = 10;
 
-/// What the guild keeps of a player between sessions.
-struct Standing {
-    std::int64_t offlineSince = 0;
-    int invitedTo = 0;  ///< The id of the guild whose invitation waits for an answer.
+/// The id of the guild whose invitation waits for the character's answer.
+struct Invitation {
+    int guildId = 0;
 };
 
 bool IsManager(pb::GuildTitle title) {
@@ -109,7 +109,7 @@ pb::GuildMemberInfo GuildRules::Describe(const Member& member) {
     info.set_credits(who.guildCredits);
     info.set_jointime(member.joined);
     info.set_online(who.IsOnline());
-    info.set_offlinetime(static_cast<std::uint32_t>(member.who->State<Standing>().offlineSince));
+    info.set_offlinetime(static_cast<std::uint32_t>(who.base.offline_time()));
     return info;
 }
 
@@ -146,7 +146,6 @@ void GuildRules::OnEntered(Character& character) {
 }
 
 void GuildRules::OnLeft(Character& character) {
-    character.State<Standing>().offlineSince = m_Game.GetClock().Time();
     if (Guild* guild = GuildOf(character)) SendMember(*guild, *MemberOf(*guild, character));
 }
 
@@ -306,7 +305,7 @@ void GuildRules::OnInvite(Character& inviter, const pb::RequestInviteJoinGuild& 
     if (!guest->IsOnline()) return m_Game.ShowMessage(inviter, guest->Name() + " is offline.");
     if (const std::string why = Obstacle(*guild, *guest); !why.empty()) return m_Game.ShowMessage(inviter, why);
     if (guest->resident) return Join(*guild, *guest);
-    guest->State<Standing>().invitedTo = guild->id;
+    guest->State<Invitation>().guildId = guild->id;
     pb::NotifyInviteJoinGuild question;
     question.set_charname(inviter.Name());
     question.set_guildname(guild->name);
@@ -315,7 +314,7 @@ void GuildRules::OnInvite(Character& inviter, const pb::RequestInviteJoinGuild& 
 }
 
 void GuildRules::OnInviteAnswered(Character& guest, const pb::RequestInviteResult& request) {
-    const int id = std::exchange(guest.State<Standing>().invitedTo, 0);
+    const int id = std::exchange(guest.State<Invitation>().guildId, 0);
     const auto invited = std::find_if(m_Guilds.begin(), m_Guilds.end(), [&](const Guild& g) { return g.id == id; });
     if (invited == m_Guilds.end()) return m_Game.ShowMessage(guest, "That invitation is no longer open.");
     if (request.agree() == 0) {
