@@ -7,6 +7,7 @@
 #include "Server/Rules/EquipmentRules.h"
 #include "Server/Rules/FightRules.h"
 #include "Server/Rules/ForgeRules.h"
+#include "Server/Rules/GuildRules.h"
 #include "Server/Rules/HudRules.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/LifeRules.h"
@@ -56,6 +57,7 @@ void AddFeatures(Game& game) {
     game.Add<TeamRules>();
     game.Add<MailRules>();
     game.Add<MarriageRules>();
+    game.Add<GuildRules>();
     game.Add<ScriptRules>();
     game.Add<AuctionRules>();
     game.Add<MissionRules>();

@@ -1,6 +1,7 @@
 #include "Server/Residents.h"
 
 #include "Server/Game.h"
+#include "Server/Rules/GuildRules.h"
 
 namespace Server {
 
@@ -23,6 +24,21 @@ void AddResidents(Game& game) {
         base.set_y(kHomeY + dy);
         base.set_money(money);
     }
+
+    auto& guilds = game.Get<GuildRules>();
+    GuildRules::Guild& lamplighters = guilds.Found(*game.FindCharacter(Resident::kAldric), Resident::kLamplighters);
+    lamplighters.level = 2;
+    lamplighters.requireVerify = true;
+    lamplighters.notice = "Lanterns at dusk, patrols at dawn. Officers meet by the well.";
+    lamplighters.ore = 42;
+    lamplighters.crystal = 17;
+    lamplighters.credits = 260;
+    lamplighters.skills[7001] = 1;
+    Character& brenna = *game.FindCharacter(Resident::kBrenna);
+    guilds.Join(lamplighters, brenna);
+    lamplighters.members.back().title = pb::GUILD_SECOND;
+    guilds.Found(*game.FindCharacter(Resident::kFenna), Resident::kTidewatch).requireLevel = 30;
+    guilds.Found(*game.FindCharacter(Resident::kDelphine), Resident::kHearthguard).notice = "All are welcome.";
 }
 
 }  // namespace Server

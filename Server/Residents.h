@@ -4,8 +4,8 @@ namespace Server {
 
 class Game;
 
-/// The characters who stand in the main city, so that one player alone has company. All but the last are of the
-/// country that a new character is offered.
+/// The characters who stand in the main city, so that one player alone has company, and their guilds. All but the last
+/// are of the country that a new character is offered.
 namespace Resident {
 inline constexpr const char* kAldric = "Aldric";
 inline constexpr const char* kBrenna = "Brenna";
@@ -13,6 +13,11 @@ inline constexpr const char* kCorwin = "Corwin";
 inline constexpr const char* kDelphine = "Delphine";
 inline constexpr const char* kEmrys = "Emrys";
 inline constexpr const char* kFenna = "Fenna";
+
+// Their guilds. Corwin and Emrys belong to none.
+inline constexpr const char* kLamplighters = "Lamplighters";
+inline constexpr const char* kTidewatch = "Tidewatch";
+inline constexpr const char* kHearthguard = "Hearth";
 }  // namespace Resident
 
 void AddResidents(Game& game);

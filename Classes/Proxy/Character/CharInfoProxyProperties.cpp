@@ -4,6 +4,7 @@
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Character/Percent.h"
 #include "Proxy/Character/VipProxy.h"
+#include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
@@ -107,6 +108,7 @@ void CharInfoProxy::ApplyProperty(const pb::PropData& property) {
             break;
         case pb::EGuildCredits:
             guildCredits = number;
+            GuildProxy::Instance()->SelfCreditsChange(guildCredits);
             ItemProxy::Instance()->RefreshShop();
             break;
         case pb::ETotalGold:

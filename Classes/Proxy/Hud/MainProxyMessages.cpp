@@ -6,6 +6,7 @@
 #include "UI/Character/CharacterPanel.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Core/VisibleRect.h"
+#include "UI/Guild/GuildMemberFence.h"
 #include "UI/Hud/MainPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Hud/TopPanel.h"
@@ -69,6 +70,7 @@ void MainProxy::RefreshGamePrompts() const {
     if (auto* window = UIAdmin::FindPanel<CharacterPanel>()) {
         window->SetPageCaution(CharacterPanel::PAGE_ATTRIBUTES, waits(pb::PromptLevelupPoint));
     }
+    if (GuildMemberFence* page = GuildMemberFence::Shown()) page->SetButtonApproveTag(waits(pb::PromptGuildApplyFor));
 }
 
 void MainProxy::handleNotifyRollingNotice(const pb::NotifyRollingNotice& notice) {

@@ -2,6 +2,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/ChargeProxy.h"
 #include "Proxy/Character/VipProxy.h"
+#include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Mail/MailProxy.h"
@@ -31,6 +32,7 @@ void MainProxy::RegisterGameEvent() {
     MiniMapProxy::Instance();
     AuctionProxy::Instance();
     MarriageProxy::Instance();
+    GuildProxy::Instance();
     DungeonProxy::Instance();
     ScriptProxy::Instance();
     VipProxy::Instance();

@@ -7,6 +7,7 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoScript.pb.h"
 #include "Proxy/Auction/AuctionProxy.h"
+#include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Marriage/MarriageProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
@@ -22,6 +23,9 @@ using WindowActions = std::map<std::string_view, void (*)()>;
 const WindowActions kOpeners = {
     {"safe", [] { ItemProxy::Instance()->Active_SafePanel(""); }},
     {"guildshop", [] { ItemProxy::Instance()->Active_GuildShopPanel(); }},
+    {"guildlist", [] { GuildProxy::Instance()->Active_Guild_List_Panel(); }},
+    {"createguild", [] { GuildProxy::Instance()->Active_Guild_Create_Panel(); }},
+    {"leaveguild", [] { GuildProxy::Instance()->Active_Guild_Leave_Panel(); }},
     {"itemauction", [] { AuctionProxy::Instance()->Active_Auction_Item_Panel(""); }},
     {"moneyauction", [] { AuctionProxy::Instance()->Active_Auction_Money_Panel(""); }},
     {"marry", [] { MarriageProxy::Instance()->Active_Marriage_Apply_Panel(); }},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Social/SocialProxy.h"
 #include "Proxy/Social/SocialText.h"
 #include "Proxy/Social/TeamProxy.h"
@@ -102,6 +103,7 @@ const std::string* SocialProxy::MenuTarget(void* userData, std::initializer_list
         case MENU_FRIEND: return NameOf(GetFriendRelationInfo(key));
         case MENU_ENEMY: return NameOf(GetEnemyRelationInfo(key));
         case MENU_TEAM_MEMBER: return NameOf(TeamProxy::Instance()->GetMemberInfo(key));
+        case MENU_GUILD_MEMBER: return NameOf(GuildProxy::Instance()->GetMenuMember());
         default: return nullptr;
     }
 }

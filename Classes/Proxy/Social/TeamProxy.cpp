@@ -6,6 +6,7 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Confirm.h"
+#include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Social/SocialText.h"
 #include "Proxy/System/SystemProxy.h"
@@ -91,7 +92,10 @@ void TeamProxy::Req_ChangeTeamMaster(int charId) {
 
 void TeamProxy::handleNotifyTeamAskInvite(const pb::NotifyTeamAskInvite& notice) {
     const pb::SettingData& settings = SystemProxy::Instance()->Settings();
-    if (settings.refuse_teamup()) return Req_TeamAskInvite(notice.name(), false);
+    const bool fromGuild = GuildProxy::Instance()->GetMember(notice.name()) != nullptr;
+    if (settings.refuse_teamup() || (settings.refuse_guildteamup() && fromGuild)) {
+        return Req_TeamAskInvite(notice.name(), false);
+    }
     m_Invitations.push_back(notice.name());
 }
 
