@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Server {
 
 class Game;
@@ -13,6 +15,9 @@ inline constexpr const char* kCorwin = "Corwin";
 inline constexpr const char* kDelphine = "Delphine";
 inline constexpr const char* kEmrys = "Emrys";
 inline constexpr const char* kFenna = "Fenna";
+
+/// What a resident says to a line of chat: it has a word for an item shown, and smiles back at a smile.
+std::string Answer(const std::string& heard);
 }  // namespace Resident
 
 void AddResidents(Game& game);

@@ -2,6 +2,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/ChargeProxy.h"
 #include "Proxy/Character/VipProxy.h"
+#include "Proxy/Chat/ChatProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Mail/MailProxy.h"
@@ -33,6 +34,7 @@ void MainProxy::RegisterGameEvent() {
     MarriageProxy::Instance();
     DungeonProxy::Instance();
     ScriptProxy::Instance();
+    ChatProxy::Instance();
     VipProxy::Instance();
     ChargeProxy::Instance();
     BigMapProxy::Instance();
