@@ -41,8 +41,8 @@ bool ChatRules::Say(Character& speaker, pb::ChatChannel channel, const std::stri
     if (receiver) line.set_receiver(receiver->Name());
     if (item) *line.add_receive_attachs() = Keep(*item);
     for (const Character* listener : *audience) {
-        const bool hears = listener == &speaker || !(channel & kChoosableChannels) ||
-                           (listener->Data().chat_channel() & channel);
+        const bool hears =
+            listener == &speaker || !(channel & kChoosableChannels) || (listener->Data().chat_channel() & channel);
         if (hears) m_Game.Send(*listener, pb::MSG_CHATTING, pb::OP_CHATTING_SEND_CONTENT, line);
     }
     if (!speaker.resident) LetResidentsAnswer(speaker, channel, *audience, content);
@@ -50,7 +50,7 @@ bool ChatRules::Say(Character& speaker, pb::ChatChannel channel, const std::stri
 }
 
 std::optional<std::vector<Character*>> ChatRules::Audience(Character& speaker, pb::ChatChannel channel,
-                                                          Character* receiver) {
+                                                           Character* receiver) {
     std::vector<Character*> audience;
     const auto everyone = [&](auto belongs) {
         for (Character* character : m_Game.Characters()) {
@@ -81,17 +81,15 @@ std::optional<std::vector<Character*>> ChatRules::Audience(Character& speaker, p
         case pb::CHAT_CHANNEL_COUNTRY:
             everyone([&](const Character& c) { return c.base.country() == speaker.base.country(); });
             break;
-        case pb::CHAT_CHANNEL_SERVER:
-            everyone([](const Character&) { return true; });
-            break;
+        case pb::CHAT_CHANNEL_SERVER: everyone([](const Character&) { return true; }); break;
         default: return std::nullopt;
     }
     if (std::find(audience.begin(), audience.end(), &speaker) == audience.end()) audience.push_back(&speaker);
     return audience;
 }
 
-void ChatRules::LetResidentsAnswer(Character& speaker, pb::ChatChannel channel,
-                                   const std::vector<Character*>& audience, const std::string& content) {
+void ChatRules::LetResidentsAnswer(Character& speaker, pb::ChatChannel channel, const std::vector<Character*>& audience,
+                                   const std::string& content) {
     for (Character* resident : audience) {
         if (!resident->resident) continue;
         // On a channel that many share, only those who are named answer.

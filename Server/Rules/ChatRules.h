@@ -17,8 +17,7 @@ class ChatRules : public Feature {
 public:
     /// The channels that a player can choose to hear.
     static constexpr int kChoosableChannels = pb::CHAT_CHANNEL_PRIVATE | pb::CHAT_CHANNEL_ROUND |
-                                              pb::CHAT_CHANNEL_TEAM | pb::CHAT_CHANNEL_GUILD |
-                                              pb::CHAT_CHANNEL_COUNTRY;
+                                              pb::CHAT_CHANNEL_TEAM | pb::CHAT_CHANNEL_GUILD | pb::CHAT_CHANNEL_COUNTRY;
     /// In bytes: 250 characters of four bytes each.
     static constexpr std::size_t kLongestLine = 1000;
     static constexpr std::size_t kKeptAttachments = 200;
@@ -26,13 +25,13 @@ public:
     explicit ChatRules(Game& game);
 
     /// False, with the reason shown, when nobody could be told. `receiver` is the one whispered to.
-    bool Say(Character& speaker, pb::ChatChannel channel, const std::string& content,
-             Character* receiver = nullptr, const pb::ItemData* item = nullptr);
+    bool Say(Character& speaker, pb::ChatChannel channel, const std::string& content, Character* receiver = nullptr,
+             const pb::ItemData* item = nullptr);
 
 private:
     void OnSend(Character& speaker, const pb::RequestSendChatContent& request);
     std::optional<pb::ResponseGetChatAttachDetail> OnAttachDetail(Character& character,
-                                                                   const pb::RequestGetChatAttachDetail& request);
+                                                                  const pb::RequestGetChatAttachDetail& request);
     pb::ResponseSetChatChannel OnSetChannel(Character& character, const pb::RequestSetChatChannel& request);
 
     /// Null, with the reason shown, when the channel has nobody to reach.

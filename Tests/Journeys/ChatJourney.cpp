@@ -81,6 +81,7 @@ TEST_F(ChatJourney, TwoPlayersTalkWithEmoticonsAndShowEachOtherItems) {
     Shot("expression_panel");
     Tap("Expression/bg/exproot/0");
     Tap("Expression/bg/pagebk/page1");
+    Shot("expression_panel_moods");
     Tap("Expression/bg/exproot/2");
     Tap("Expression/bg/exit");
     EXPECT_EQ(Raw(), "Hello //01/19");
@@ -106,6 +107,7 @@ TEST_F(ChatJourney, TwoPlayersTalkWithEmoticonsAndShowEachOtherItems) {
     EXPECT_TRUE(Sent<pb::RequestSendChatContent>().back().send_attachs(0).has_loc());
     EXPECT_THAT(Page(), testing::IsSupersetOf(Texts{"+3 ", "[" + sword + "]"}));
     EXPECT_EQ(HeardByPeer().back().receive_attachs(0).star(), 3);
+    Shot("chat_panel_link");
     TapInPage("[" + sword + "]");
     EXPECT_THAT(TextsOf("ItemView"), Contains(sword));
     Tap("ItemView/bk/exit");
@@ -123,19 +125,18 @@ TEST_F(ChatJourney, TwoPlayersTalkWithEmoticonsAndShowEachOtherItems) {
     EXPECT_THAT(Page(), ElementsAre(Tag(ChatText::Country), "Bob", ": ", "Hi Wren "));
     Shot("chat_panel");
     TapInPage("Bob");
-    EXPECT_THAT(TextsOf("Menu"),
-                ElementsAre(TextOrEmpty(SocialText::View), TextOrEmpty(SocialText::PrivateChat),
-                            TextOrEmpty(SocialText::AddFriend), TextOrEmpty(SocialText::InviteToTeam),
-                            TextOrEmpty(SocialText::SendMail)));
+    EXPECT_THAT(TextsOf("Menu"), ElementsAre(TextOrEmpty(SocialText::View), TextOrEmpty(SocialText::PrivateChat),
+                                             TextOrEmpty(SocialText::AddFriend), TextOrEmpty(SocialText::InviteToTeam),
+                                             TextOrEmpty(SocialText::SendMail)));
     ChooseFromMenu(TextOrEmpty(SocialText::PrivateChat));
-    EXPECT_EQ(Composed(), fmt::format("{} Bob {}:Anyone?", TextOrEmpty(ChatText::WhisperTo),
-                                      TextOrEmpty(ChatText::WhisperTail)));
+    EXPECT_EQ(Composed(),
+              fmt::format("{} Bob {}:Anyone?", TextOrEmpty(ChatText::WhisperTo), TextOrEmpty(ChatText::WhisperTail)));
     Send();
     EXPECT_EQ(HeardByPeer().back().channel(), pb::CHAT_CHANNEL_PRIVATE);
     EXPECT_EQ(HeardByPeer().back().content(), "Anyone?");
     EXPECT_FALSE(Find("Chat/bg/pagebk/page3").IsBright());
-    EXPECT_THAT(Page(), ElementsAre(TextOrEmpty(ChatText::YouWhisper), "Bob",
-                                    TextOrEmpty(ChatText::WhisperTail) + ":", ": ", "Anyone?"));
+    EXPECT_THAT(Page(), ElementsAre(TextOrEmpty(ChatText::YouWhisper), "Bob", TextOrEmpty(ChatText::WhisperTail) + ":",
+                                    ": ", "Anyone?"));
 }
 
 TEST_F(ChatJourney, WhatOthersWriteIsOnlyShownAndAFloodStaysBounded) {
@@ -192,8 +193,8 @@ TEST_F(ChatJourney, AResidentAnswersAWhisperAndTheTeam) {
     Shot("input_nick_panel");
     Tap("InputNick/bk/ok");
     EXPECT_FALSE(IsShown("InputNick"));
-    EXPECT_EQ(Composed(), fmt::format("{} Aldric {}:", TextOrEmpty(ChatText::WhisperTo),
-                                      TextOrEmpty(ChatText::WhisperTail)));
+    EXPECT_EQ(Composed(),
+              fmt::format("{} Aldric {}:", TextOrEmpty(ChatText::WhisperTo), TextOrEmpty(ChatText::WhisperTail)));
     Write("Good evening");
     Send();
     EXPECT_THAT(Page(), Contains("Aldric"));
@@ -216,7 +217,8 @@ TEST_F(ChatJourney, AResidentAnswersAWhisperAndTheTeam) {
     Write("Ready /01");
     Send();
     EXPECT_FALSE(Find("Chat/bg/pagebk/page4").IsBright());
-    EXPECT_THAT(Page(), testing::IsSupersetOf(Texts{Tag(ChatText::Team), "Wren", "Aldric", "Ha! You always make me smile. "}));
+    EXPECT_THAT(Page(),
+                testing::IsSupersetOf(Texts{Tag(ChatText::Team), "Wren", "Aldric", "Ha! You always make me smile. "}));
     // A team member's menu offers no invitation, and one's own name opens no menu.
     TapInPage("Aldric");
     EXPECT_THAT(TextsOf("Menu"), Not(Contains(TextOrEmpty(SocialText::InviteToTeam))));
@@ -224,6 +226,20 @@ TEST_F(ChatJourney, AResidentAnswersAWhisperAndTheTeam) {
     TapInPage("Wren");
     EXPECT_FALSE(IsShown("Menu"));
     Shot("chat_panel_team");
+
+    // Whispers start from the list of those nearby, and from the view of a character.
+    Tap("Chat/bg/exit");
+    OpenSocial(SocialPanel::PAGE_NEARBY);
+    ChooseOn(Server::Resident::kBrenna, TextOrEmpty(SocialText::PrivateChat));
+    EXPECT_EQ(Composed(),
+              fmt::format("{} Brenna {}:", TextOrEmpty(ChatText::WhisperTo), TextOrEmpty(ChatText::WhisperTail)));
+    Tap("Chat/bg/exit");
+    OpenSocial(SocialPanel::PAGE_NEARBY);
+    ChooseOn(Server::Resident::kCorwin, TextOrEmpty(SocialText::View));
+    Tap("CharView/bg/chat");
+    EXPECT_FALSE(IsShown("CharView"));
+    EXPECT_EQ(Composed(),
+              fmt::format("{} Corwin {}:", TextOrEmpty(ChatText::WhisperTo), TextOrEmpty(ChatText::WhisperTail)));
 }
 
 TEST_F(ChatJourney, BreakingTheItemCodeDropsTheItemAndKeepsTheText) {

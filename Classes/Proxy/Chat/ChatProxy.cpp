@@ -34,9 +34,9 @@ constexpr std::array<int8_t, 32> ChatChannelPageTable = [] {
 }();
 
 /// The boxes of the settings, by `ChatSetPanel::ChannelCheckType`.
-constexpr std::array<int, ChatSetPanel::CHECK_COUNT> kCheckChannels{
-    pb::CHAT_CHANNEL_PRIVATE, pb::CHAT_CHANNEL_ROUND, pb::CHAT_CHANNEL_GUILD, pb::CHAT_CHANNEL_TEAM,
-    pb::CHAT_CHANNEL_COUNTRY};
+constexpr std::array<int, ChatSetPanel::CHECK_COUNT> kCheckChannels{pb::CHAT_CHANNEL_PRIVATE, pb::CHAT_CHANNEL_ROUND,
+                                                                    pb::CHAT_CHANNEL_GUILD, pb::CHAT_CHANNEL_TEAM,
+                                                                    pb::CHAT_CHANNEL_COUNTRY};
 
 /// What the channel menu offers, in order.
 constexpr std::array<std::pair<pb::ChatChannel, ChatText>, 6> kMenuChannels{{

@@ -35,18 +35,18 @@ void ChatProxy::RefreshInputContent() {
             // The player has broken the code: the item goes, and the text stays.
             m_Attachment.Clear();
         } else {
-            const pb::ItemData* item = ItemProxy::Instance()->GetItem(m_Attachment.loc().pkg(), m_Attachment.loc().slot());
+            const pb::ItemData* item =
+                ItemProxy::Instance()->GetItem(m_Attachment.loc().pkg(), m_Attachment.loc().slot());
             const Store::ItemInfo* row = item ? ItemReader::Find(item->item_id()) : nullptr;
             if (!row) return;
             shown = m_ComposedText.substr(0, code) + UtilityHelper::format("[%s]", row->name) +
                     m_ComposedText.substr(code + kItemCode.size());
         }
     }
-    const std::string title =
-        m_CurrentChannel == pb::CHAT_CHANNEL_PRIVATE
-            ? UtilityHelper::format("%s %s %s:%s", TextById(ChatText::WhisperTo), m_PrivateTarget,
-                                    TextById(ChatText::WhisperTail), shown)
-            : UtilityHelper::format("%s:%s", GetChatTargetName(m_CurrentChannel), shown);
+    const std::string title = m_CurrentChannel == pb::CHAT_CHANNEL_PRIVATE
+                                  ? UtilityHelper::format("%s %s %s:%s", TextById(ChatText::WhisperTo), m_PrivateTarget,
+                                                          TextById(ChatText::WhisperTail), shown)
+                                  : UtilityHelper::format("%s:%s", GetChatTargetName(m_CurrentChannel), shown);
     panel->ResetInputContent(title, m_ComposedText, GetChannelColor(m_CurrentChannel));
 }
 

@@ -63,7 +63,8 @@ void ChatProxy::AddChatValueImpl(const stChatValue& value, RichViewImpl* view, b
     const Rgb3 color = GetChannelColor(channel);
     ChatPanel* panel = inPanel ? UIAdmin::FetchPanel<ChatPanel>() : nullptr;
     const auto header = [&](std::string text, Rgb3 runColor) {
-        return view->AddTextSingleLine({.text = std::move(text), .newLine = false, .color = runColor, .fontSize = size});
+        return view->AddTextSingleLine(
+            {.text = std::move(text), .newLine = false, .color = runColor, .fontSize = size});
     };
     const auto name = [&](const std::string& who) {
         Text* text = header(UtilityHelper::format("%s", who), kWhite);
