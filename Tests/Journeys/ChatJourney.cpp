@@ -113,6 +113,10 @@ TEST_F(ChatJourney, TwoPlayersTalkWithEmoticonsAndShowEachOtherItems) {
     Tap("ItemView/bk/exit");
 
     // The team channel needs a team.
+    Tap("Chat/bg/channel");
+    EXPECT_THAT(TextsOf("Menu"), ElementsAre("Nearby channel", "Country channel", "Whisper channel", "Guild channel",
+                                             "Team channel", "World channel"));
+    TapAt({2, 2});
     ChooseChannel(ChatText::Team);
     Write("Anyone?");
     Send();
@@ -273,8 +277,10 @@ TEST_F(ChatJourney, TheChannelsHeardAreSetAndTheStripShowsGains) {
     Tap("Chat/bg/exit");
 
     ASSERT_TRUE(Items().Give(Hero(), Item::kManaPotion, 2));
+    while (Hero().Level() < 2) GetGame().GiveExp(Hero(), 100);
     Settle();
-    EXPECT_THAT(TextsOf(kStrip), testing::IsSupersetOf({TextOrEmpty(ChatText::YouGained)}));
+    EXPECT_THAT(TextsOf(kStrip),
+                testing::IsSupersetOf(Texts{TextOrEmpty(ChatText::YouGained), "You have reached level 2!"}));
     Shot("shortcut_panel_chat");
 }
 

@@ -63,7 +63,7 @@ void ChatPanel::SetContentViewVisible(ChatPage page) {
 
 RichViewImpl* ChatPanel::GetRichViewImpl(ChatPage page) const {
     if (page < PAGE_ALL || page >= PAGE_COUNT) return nullptr;
-    return const_cast<RichViewImpl*>(&*m_Views[page]);
+    return &*m_Views[page];
 }
 
 void ChatPanel::ResetInputContent(StringArg shown, StringArg input, Rgb3 color) {

@@ -68,5 +68,6 @@ private:
     TextField* m_Input = nullptr;
     Text* m_Content = nullptr;
     Widget* m_Bg = nullptr;
-    std::array<std::optional<RichViewImpl>, PAGE_COUNT> m_Views;
+    /// The logic writes into them through a const panel.
+    mutable std::array<std::optional<RichViewImpl>, PAGE_COUNT> m_Views;
 };
