@@ -244,6 +244,17 @@ TEST_F(ChatJourney, AResidentAnswersAWhisperAndTheTeam) {
     EXPECT_FALSE(IsShown("CharView"));
     EXPECT_EQ(Composed(),
               fmt::format("{} Corwin {}:", TextOrEmpty(ChatText::WhisperTo), TextOrEmpty(ChatText::WhisperTail)));
+
+    // A new session talks nearby again.
+    Tap("Chat/bg/exit");
+    OpenMenu(kSettingsMenu);
+    Tap("System/bg/logout");
+    EnterWorld();
+    OpenChat();
+    EXPECT_EQ(Composed(), TextOrEmpty(ChatText::Nearby) + ":");
+    Write("Back");
+    Send();
+    EXPECT_EQ(Sent<pb::RequestSendChatContent>().back().channel(), pb::CHAT_CHANNEL_ROUND);
 }
 
 TEST_F(ChatJourney, BreakingTheItemCodeDropsTheItemAndKeepsTheText) {
