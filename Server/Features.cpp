@@ -2,6 +2,7 @@
 #include "Server/Rules/BagRules.h"
 #include "Server/Rules/BuffRules.h"
 #include "Server/Rules/CharacterRules.h"
+#include "Server/Rules/ChatRules.h"
 #include "Server/Rules/DropRules.h"
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/EquipmentRules.h"
@@ -58,6 +59,7 @@ void AddFeatures(Game& game) {
     game.Add<MailRules>();
     game.Add<MarriageRules>();
     game.Add<GuildRules>();
+    game.Add<ChatRules>();
     game.Add<ScriptRules>();
     game.Add<AuctionRules>();
     game.Add<MissionRules>();

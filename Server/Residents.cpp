@@ -5,6 +5,12 @@
 
 namespace Server {
 
+std::string Resident::Answer(const std::string& heard) {
+    if (heard.find("/IT") != std::string::npos) return "What a find! Keep it close, the road is long. /05";
+    if (heard.find('/') != std::string::npos) return "Ha! You always make me smile. /01";
+    return "Well met, traveller. The lanterns burn bright tonight; write \"friend\" to me by mail if you like.";
+}
+
 void AddResidents(Game& game) {
     const struct {
         NewCharacter who;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Server {
 
 class Game;
@@ -18,6 +20,8 @@ inline constexpr const char* kFenna = "Fenna";
 inline constexpr const char* kLamplighters = "Lamplighters";
 inline constexpr const char* kTidewatch = "Tidewatch";
 inline constexpr const char* kHearthguard = "Hearth";
+/// What a resident says to a line of chat: it has a word for an item shown, and smiles back at a smile.
+std::string Answer(const std::string& heard);
 }  // namespace Resident
 
 void AddResidents(Game& game);

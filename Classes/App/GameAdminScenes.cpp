@@ -8,6 +8,7 @@
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Director.h"
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Chat/ChatProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
@@ -88,6 +89,7 @@ void GameAdmin::EnterScene() {
     UIAdmin::SetVisible<MiniMapPanel>(false);
     UIAdmin::onEnterMap();
     MainProxy::Instance()->AfterEnterScene();
+    ChatProxy::Instance()->AfterEnterScene();
 }
 
 void GameAdmin::OnChangeMap() {

@@ -4,6 +4,7 @@
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Character/Percent.h"
 #include "Proxy/Character/VipProxy.h"
+#include "Proxy/Chat/ChatProxy.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
@@ -126,6 +127,8 @@ void CharInfoProxy::LeadCharacterLevelUp(int level) {
     RenameLead();
     SystemProxy::Instance()->PlayEffectSound("levelup.mp3");
     ItemProxy::Instance()->AfterLevelUp();
+    ChatProxy::Instance()->AddShortcutHint_String(
+        UtilityHelper::format(TextOrEmpty(CharacterText::LevelReached), level), {255, 255, 255});
 
     MissionProxy* missions = MissionProxy::Instance();
     missions->FilterAcceptableMission();

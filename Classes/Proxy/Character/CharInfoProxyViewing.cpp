@@ -2,6 +2,7 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
+#include "Proxy/Chat/ChatProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
@@ -107,6 +108,10 @@ void CharInfoProxy::UI_Char_View_Btn(const VekMVC::Notification& note) {
     const std::string& name = m_ViewedChar.name();
     switch (Vek::PtrToInt(note.getBody())) {
         case CharViewPanel::BTN_EXIT: CloseView(); break;
+        case CharViewPanel::BTN_CHAT:
+            ChatProxy::Instance()->SwitchToPrivateChannel(name);
+            CloseView();
+            break;
         case CharViewPanel::BTN_MAIL:
             SocialProxy::Instance()->MailForCharacter(name);
             CloseView();

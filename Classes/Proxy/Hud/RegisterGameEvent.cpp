@@ -2,6 +2,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/ChargeProxy.h"
 #include "Proxy/Character/VipProxy.h"
+#include "Proxy/Chat/ChatProxy.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
@@ -30,11 +31,12 @@ void MainProxy::RegisterGameEvent() {
     TeamProxy::Instance();
     MissionProxy::Instance();
     MiniMapProxy::Instance();
-    AuctionProxy::Instance();
     MarriageProxy::Instance();
     GuildProxy::Instance();
     DungeonProxy::Instance();
+    AuctionProxy::Instance();
     ScriptProxy::Instance();
+    ChatProxy::Instance();
     VipProxy::Instance();
     ChargeProxy::Instance();
     BigMapProxy::Instance();

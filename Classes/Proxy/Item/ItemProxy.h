@@ -178,6 +178,7 @@ private:
     bool CB_ViewItem_Withdraw(void*);
     bool CB_WithdrawItemWithNumber(void* count);
     bool CB_Auction_SellItem(void*);
+    bool CB_Chat_Show(void*);
     bool CB_ConfirmDecomposeItem(void*);
 
     // Mail

@@ -79,6 +79,7 @@ void ItemProxy::UI_Bag_ClickItem(const Notification& slot) {
 
 std::optional<std::vector<ItemProxy::ViewAction>> ItemProxy::ActionsBesideWindow() const {
     using Actions = std::vector<ViewAction>;
+    if (m_ChatShowMode) return Actions{{ItemText::ShowInChat, &ItemProxy::CB_Chat_Show}};
     if (AuctionSellItemFence::Shown()) return Actions{{ItemText::SellAtAuction, &ItemProxy::CB_Auction_SellItem}};
     if (MailWriteFence::Shown()) return Actions{{ItemText::AttachToMail, &ItemProxy::CB_ViewItem_MailSendItem}};
     if (UIAdmin::IsVisible<SafePanel>()) return Actions{{ItemText::Deposit, &ItemProxy::CB_ViewItem_Deposit}};
@@ -119,6 +120,7 @@ void ItemProxy::UI_Equip_ClickItem(const Notification& slot) {
         return CharInfoProxy::Instance()->ViewCharacter_Item(Vek::PtrToInt(slot.getBody()));
     }
     if (!ViewItem(static_cast<int>(fence->GetPage()), Vek::PtrToInt(slot.getBody()))) return;
+    if (m_ChatShowMode) return OfferActions({{ItemText::ShowInChat, &ItemProxy::CB_Chat_Show}});
     OfferActions(WithUpkeep({ItemText::TakeOff, &ItemProxy::CB_ViewItem_UnEquip}));
 }
 

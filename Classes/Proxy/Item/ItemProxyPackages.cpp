@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "Proxy/Chat/ChatProxy.h"
 #include "Proxy/Guide/GuideLogic.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
@@ -137,9 +138,10 @@ void ItemProxy::AnnounceIfGained(const pb::ItemData& item) {
     SystemProxy::Instance()->PlayEffectSound("getitem.mp3");
 }
 
-void ItemProxy::HintGainItem(int itemId, int /*count*/) {
+void ItemProxy::HintGainItem(int itemId, int count) {
     const Store::ItemInfo* row = ItemReader::Find(itemId);
     if (!row) return;
+    ChatProxy::Instance()->AddShortcutHint_GetItem(itemId, count);
     const double now = GameClock::Now();
     m_LastGainHintTime = std::max(now, m_LastGainHintTime + kGainHintInterval);
     StartTask<FloatScreenImageTask>(ItemIconImage(*row), VisibleRect::center() + kGainHintFromCenter,

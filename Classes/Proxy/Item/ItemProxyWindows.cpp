@@ -2,6 +2,7 @@
 
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Chat/ChatProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/DecomposeProxy.h"
 #include "Proxy/Item/ItemProxy.h"
@@ -38,7 +39,13 @@ void ItemProxy::Active_BagPanel_ForChatShow() {
 
 void ItemProxy::UI_Exit_Bag() {
     UIAdmin::SetVisible<BagPanel>(false);
-    m_ChatShowMode = false;
+    if (std::exchange(m_ChatShowMode, false)) ChatProxy::Instance()->UI_Shortcut_Chat(VekMVC::Notification());
+}
+
+bool ItemProxy::CB_Chat_Show(void*) {
+    ChatProxy::Instance()->SetShowItem(m_View);
+    UI_Exit_Bag();
+    return CloseView();
 }
 
 void ItemProxy::UI_Bag_ShowAuction() {

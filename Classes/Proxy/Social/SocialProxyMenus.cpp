@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "Proxy/Character/CharInfoProxy.h"
+#include "Proxy/Chat/ChatProxy.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Social/SocialProxy.h"
 #include "Proxy/Social/SocialText.h"
 #include "Proxy/Social/TeamProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Store/Texts.h"
+#include "UI/Chat/InputNickPanel.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/DummyPanel.h"
 #include "UI/Shop/SendItemPanel.h"
@@ -63,6 +65,7 @@ void SocialProxy::UI_Relation_ClickRelation(const VekMVC::Notification& note) {
 void SocialProxy::HandOverPick(Pick pick, const std::string& name) {
     if (pick == Pick::Mail) return MailForCharacter(name);
     if (pick == Pick::SendItem) UIAdmin::FetchPanel<SendItemPanel>()->SetInputName(name);
+    if (pick == Pick::PrivateChat) UIAdmin::FetchPanel<InputNickPanel>()->SetInputName(name);
     UIAdmin::SetVisible<DummyPanel>(false);
 }
 
@@ -104,6 +107,7 @@ const std::string* SocialProxy::MenuTarget(void* userData, std::initializer_list
         case MENU_ENEMY: return NameOf(GetEnemyRelationInfo(key));
         case MENU_TEAM_MEMBER: return NameOf(TeamProxy::Instance()->GetMemberInfo(key));
         case MENU_GUILD_MEMBER: return NameOf(GuildProxy::Instance()->GetMenuMember());
+        case MENU_CHAT_NAME: return &ChatProxy::Instance()->m_ClickedRoleName;
         default: return nullptr;
     }
 }
@@ -113,7 +117,8 @@ bool SocialProxy::CB_Menu_View(void* userData) {
     return true;
 }
 
-bool SocialProxy::CB_Menu_Privete_Chat(void*) {
+bool SocialProxy::CB_Menu_Privete_Chat(void* userData) {
+    if (const std::string* name = MenuTarget(userData)) ChatProxy::Instance()->SwitchToPrivateChannel(*name);
     return true;
 }
 
