@@ -30,10 +30,10 @@ void MainProxy::RegisterGameEvent() {
     TeamProxy::Instance();
     MissionProxy::Instance();
     MiniMapProxy::Instance();
-    AuctionProxy::Instance();
     MarriageProxy::Instance();
     GuildProxy::Instance();
     DungeonProxy::Instance();
+    AuctionProxy::Instance();
     ScriptProxy::Instance();
     VipProxy::Instance();
     ChargeProxy::Instance();
