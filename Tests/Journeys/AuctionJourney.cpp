@@ -147,6 +147,7 @@ TEST_F(AuctionJourney, MoneyIsBoughtOfferedAndWithdrawn) {
     OpenFromAuctioneer(1);
     Shot("auction_money_panel");
     Shot("auction_buy_money_fence");
+    EXPECT_THAT(TextsOf(kMoney + "hasmoney"), ElementsAre("429496", "73", "03"));
     EXPECT_EQ(Sent<pb::RequestAuctionGetMoneyList>().back().SerializeAsString(), "\x08\x01\x18\x02");
     Tap(kMoney + "prevpage");
     Tap(kMoney + "nextpage");
@@ -164,9 +165,11 @@ TEST_F(AuctionJourney, MoneyIsBoughtOfferedAndWithdrawn) {
     Tap(kMoney + "goods/0");
     Accept();
     EXPECT_THAT(Toasts(), Contains("You cannot afford that."));
+    const uint64_t before = Hero().base.money();
     Tap(kMoney + "goods/1");
     EXPECT_EQ(TextOf("Hint/com_dlg_1/text"), "Pay 50 diamonds for 60000 coins?");
     Accept();
+    EXPECT_EQ(Hero().base.money(), before + 60'000);
     EXPECT_EQ(TextOf(kMoney + "hasgold/cash/value"), "50");
     EXPECT_FALSE(IsShown(kMoney + "goods/4"));
     const uint64_t money = Hero().base.money();
