@@ -193,6 +193,13 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     EXPECT_THAT(Names("GuildApprove/bg/guilds"), ElementsAre(Server::Resident::kEmrys));
     Tap("GuildApprove/bg/rejectall");
     EXPECT_THAT(Names("GuildApprove/bg/guilds"), IsEmpty());
+    // An applicant of a class that the table lacks takes a blank row, which admits nobody.
+    pb::ResponseGetApplyList stranger;
+    stranger.add_apply_list()->set_name("Quill");
+    stranger.mutable_apply_list(0)->set_race(99);
+    Push(pb::MSG_GUILD, pb::OP_GUILD_GET_APPLY_LIST, stranger);
+    EXPECT_THAT(Names("GuildApprove/bg/guilds"), ElementsAre(""));
+    EXPECT_FALSE(IsShown("GuildApprove/bg/guilds/0/pass"));
     Tap("GuildApprove/bg/set");
     EXPECT_FALSE(dynamic_cast<CheckBox&>(Find("GuildSetCondition/bk/level")).IsChecked());
     Tap("GuildSetCondition/bk/level");
