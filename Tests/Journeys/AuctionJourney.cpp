@@ -2,6 +2,9 @@
 #include "Server/Rules/ItemRules.h"
 #include "Tests/Journeys/WorldSteps.h"
 #include "Tests/Support/Peer.h"
+#include "UI/Auction/AuctionItemFences.h"
+#include "Vek/IntPtr.h"
+#include "VekMVC/Notify.h"
 
 namespace {
 
@@ -57,6 +60,11 @@ TEST_F(AuctionJourney, ItemsAreSortedPagedFilteredAndBought) {
         EXPECT_EQ(search.sort_quality(), pb::AUC_SORT_NONE);
         EXPECT_EQ(search.page(), 2);
     }
+    // A header that the page lacks leaves the order as it was.
+    Notify(AuctionBuyItemFence::UI_AUCTIONBUYITEM_SORT, Vek::IntToPtr(4));
+    Wait(0.05f);
+    ASSERT_THAT(Sent<pb::RequestAuctionGetItemList>(), SizeIs(6));
+    EXPECT_EQ(Sent<pb::RequestAuctionGetItemList>().back().sort_require_money(), pb::AUC_SORT_DESC);
 
     Tap(kItems + "subtype");
     EXPECT_THAT(Toasts(), Contains("Choose a type first."));
@@ -139,13 +147,29 @@ TEST_F(AuctionJourney, MoneyIsBoughtOfferedAndWithdrawn) {
     OpenFromAuctioneer(1);
     Shot("auction_money_panel");
     Shot("auction_buy_money_fence");
+    EXPECT_THAT(TextsOf(kMoney + "hasmoney"), ElementsAre("429496", "73", "03"));
+    EXPECT_EQ(Sent<pb::RequestAuctionGetMoneyList>().back().SerializeAsString(), "\x08\x01\x18\x02");
+    Tap(kMoney + "prevpage");
+    Tap(kMoney + "nextpage");
+    EXPECT_THAT(Sent<pb::RequestAuctionGetMoneyList>(), SizeIs(1)) << "page 1 of 1";
     Tap(kMoney + "titletab/sort2");
+    pb::ResponseAuctionGetMoneyList longer;
+    longer.set_page(1);
+    longer.set_max_page(3);
+    Push(pb::MSG_AUCTION, pb::OP_AUCTION_GET_MONEY_LIST, longer);
+    Tap(kMoney + "nextpage");
+    const pb::RequestAuctionGetMoneyList turned = Sent<pb::RequestAuctionGetMoneyList>().back();
+    EXPECT_EQ(turned.page(), 2);
+    EXPECT_EQ(turned.sort_require_gold(), pb::AUC_SORT_DESC);
+    EXPECT_EQ(turned.sort_unit_money(), pb::AUC_SORT_NONE);
     Tap(kMoney + "goods/0");
     Accept();
     EXPECT_THAT(Toasts(), Contains("You cannot afford that."));
+    const uint64_t before = Hero().base.money();
     Tap(kMoney + "goods/1");
     EXPECT_EQ(TextOf("Hint/com_dlg_1/text"), "Pay 50 diamonds for 60000 coins?");
     Accept();
+    EXPECT_EQ(Hero().base.money(), before + 60'000);
     EXPECT_EQ(TextOf(kMoney + "hasgold/cash/value"), "50");
     EXPECT_FALSE(IsShown(kMoney + "goods/4"));
     const uint64_t money = Hero().base.money();

@@ -96,6 +96,16 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     const Texts onMaster = MenuOnMember(Server::Resident::kAldric);
     EXPECT_THAT(onMaster, Not(Contains(Say(GuildText::Remove))));
     EXPECT_THAT(onMaster, Contains(TextOrEmpty(SocialText::SendMail)));
+    // A third, whom only the server appoints, has an officer's buttons but none of an officer's entries.
+    pb::NotifyChangeGuildTitle third;
+    third.set_name("Wren");
+    third.set_title(pb::GUILD_THIRD);
+    Push(pb::MSG_GUILD, pb::OP_GUILD_CHANGE_TITLE, third);
+    for (const char* button : {"auth", "approve", "add"}) EXPECT_TRUE(IsUsable(Page(button))) << button;
+    EXPECT_THAT(MenuOnMember("Wren"), ElementsAre(Say(GuildText::Leave)));
+    EXPECT_THAT(MenuOnMember(Server::Resident::kBrenna), Not(Contains(Say(GuildText::Remove))));
+    third.set_title(pb::GUILD_MEMBER);
+    Push(pb::MSG_GUILD, pb::OP_GUILD_CHANGE_TITLE, third);
     Tap(Page("switch"));
     EXPECT_EQ(TextOf(Page("addswitch")), Say(GuildText::Contribution));
     EXPECT_EQ(TextOf(fmt::format("{}/0/addition", kMembers)), "0");
@@ -183,6 +193,13 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     EXPECT_THAT(Names("GuildApprove/bg/guilds"), ElementsAre(Server::Resident::kEmrys));
     Tap("GuildApprove/bg/rejectall");
     EXPECT_THAT(Names("GuildApprove/bg/guilds"), IsEmpty());
+    // An applicant of a class that the table lacks takes a blank row, which admits nobody.
+    pb::ResponseGetApplyList stranger;
+    stranger.add_apply_list()->set_name("Quill");
+    stranger.mutable_apply_list(0)->set_race(99);
+    Push(pb::MSG_GUILD, pb::OP_GUILD_GET_APPLY_LIST, stranger);
+    EXPECT_THAT(Names("GuildApprove/bg/guilds"), ElementsAre(""));
+    EXPECT_FALSE(IsShown("GuildApprove/bg/guilds/0/pass"));
     Tap("GuildApprove/bg/set");
     EXPECT_FALSE(dynamic_cast<CheckBox&>(Find("GuildSetCondition/bk/level")).IsChecked());
     Tap("GuildSetCondition/bk/level");
@@ -220,7 +237,8 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     EXPECT_THAT(Names(kMembers), ElementsAre("Wren", Server::Resident::kEmrys, Server::Resident::kCorwin));
     ChooseFromMenu(Say(GuildText::Remove));
     EXPECT_THAT(Question(), HasSubstr(Server::Resident::kCorwin));
-    Decline();
+    Tap("Hint/com_dlg_1/exit");
+    EXPECT_THAT(Sent<pb::RequestGuildRemoveMember>(), IsEmpty());
 
     ChooseOnMember(Server::Resident::kCorwin, GuildText::Promote);
     EXPECT_THAT(MenuOnMember(Server::Resident::kCorwin), Contains(Say(GuildText::Demote)));
@@ -290,6 +308,36 @@ TEST_F(GuildJourney, APushBeforeOpeningHidesNobodyAndAMemberWithoutAClassIsBlank
     OpenGuild(kMemberTab);
     EXPECT_EQ(TextOf(Page("addswitch")), Say(GuildText::State));
     EXPECT_EQ(TextOf(fmt::format("{}/0/addition", kMembers)), Say(GuildText::Online));
+}
+
+TEST_F(GuildJourney, AnActionOnAMemberWhoHasGoneMeanwhileReachesNobodyElse) {
+    EnterWorld();
+    Server::Character& bob = MeetPeer({.name = "Bob", .race = 4, .level = 60});
+    auto& guilds = GetGame().Get<Server::GuildRules>();
+    guilds.Found(Hero(), "Embers");
+    const auto join = [&](Server::Character& character) {
+        guilds.Join(*guilds.FindGuild("Embers"), character);
+        Wait(0.05f);
+    };
+    join(bob);
+    join(*GetGame().FindCharacter(Server::Resident::kCorwin));
+    const auto bobLeaves = [&] {
+        PeerSends(pb::MSG_GUILD, pb::OP_GUILD_REMOVE_MEMBER, pb::RequestGuildRemoveMember());
+    };
+    OpenGuild(kMemberTab);
+    ASSERT_THAT(Names(kMembers), ElementsAre("Wren", "Bob", Server::Resident::kCorwin));
+
+    // Each time, Corwin moves up into Bob's row while the menu or the question is open.
+    Tap(RowOf("Bob", kMembers));
+    bobLeaves();
+    ChooseFromMenu(Say(GuildText::Promote));
+    join(bob);
+    ChooseOnMember("Bob", GuildText::HandOver);
+    bobLeaves();
+    Accept();
+    EXPECT_THAT(Sent<pb::RequestChangeGuildTitle>(), IsEmpty());
+    EXPECT_THAT(Names(kMembers), ElementsAre("Wren", Server::Resident::kCorwin));
+    EXPECT_EQ(guilds.FindGuild("Embers")->members.front().who, &Hero());
 }
 
 TEST_F(GuildJourney, AnInvitationIsDeclinedThenAcceptedAndTheStewardSeesThePlayerOut) {

@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kAnyType = 0;
 constexpr int kMaxLevel = 120;
+constexpr int kItemColumns = 4;
+constexpr int kMoneyColumns = 3;
+
+/// A header that the page lacks changes no order; the list is asked for all the same.
+bool IsColumn(int clicked, int columns) {
+    return clicked >= 0 && clicked < columns;
+}
 
 /// What becomes of a column's order when the header `clicked` is tapped: one column sorts, descending first.
 pb::AuctionSort NextOrder(pb::AuctionSort order, int column, int clicked) {
@@ -98,19 +105,23 @@ void AuctionProxy::UI_AuctionBuyItem_Search() {
 void AuctionProxy::UI_AuctionBuyItem_Sort(const VekMVC::Notification& note) {
     const int clicked = Vek::PtrToInt(note.getBody());
     stSearchItem& search = m_Items.search;
-    search.set_sort_quality(NextOrder(search.sort_quality(), 0, clicked));
-    search.set_sort_level(NextOrder(search.sort_level(), 1, clicked));
-    search.set_sort_overlay(NextOrder(search.sort_overlay(), 2, clicked));
-    search.set_sort_require_money(NextOrder(search.sort_require_money(), 3, clicked));
+    if (IsColumn(clicked, kItemColumns)) {
+        search.set_sort_quality(NextOrder(search.sort_quality(), 0, clicked));
+        search.set_sort_level(NextOrder(search.sort_level(), 1, clicked));
+        search.set_sort_overlay(NextOrder(search.sort_overlay(), 2, clicked));
+        search.set_sort_require_money(NextOrder(search.sort_require_money(), 3, clicked));
+    }
     Req_AuctionGetItemList();
 }
 
 void AuctionProxy::UI_AuctionBuyMoney_Sort(const VekMVC::Notification& note) {
     const int clicked = Vek::PtrToInt(note.getBody());
     stSearchMoney& search = m_Moneys.search;
-    search.set_sort_total_money(NextOrder(search.sort_total_money(), 0, clicked));
-    search.set_sort_unit_money(NextOrder(search.sort_unit_money(), 1, clicked));
-    search.set_sort_require_gold(NextOrder(search.sort_require_gold(), 2, clicked));
+    if (IsColumn(clicked, kMoneyColumns)) {
+        search.set_sort_total_money(NextOrder(search.sort_total_money(), 0, clicked));
+        search.set_sort_unit_money(NextOrder(search.sort_unit_money(), 1, clicked));
+        search.set_sort_require_gold(NextOrder(search.sort_require_gold(), 2, clicked));
+    }
     Req_AuctionGetMoneyList();
 }
 

@@ -3,12 +3,12 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/CommonText.h"
+#include "Proxy/Confirm.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
-#include "UI/Dialog/HintPanel.h"
 #include "UI/Dialog/InputPanel.h"
 #include "UI/Dialog/MenuPanel.h"
 #include "UI/Guild/GuildApprovePanel.h"
@@ -110,12 +110,9 @@ void GuildProxy::UI_GuildCreate_Exit() {
 void GuildProxy::UI_GuildCreate_Create() {
     const std::string name = UIAdmin::FetchPanel<GuildCreatePanel>()->GetInputName();
     UIAdmin::SetVisible<GuildCreatePanel>(false);
-    UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1(
-        "",
-        UtilityHelper::format(TextById(GuildText::ConfirmCreate),
-                              MainProxy::Instance()->GetGameConfig().create_guild_money(), name),
-        Vek::MakeCallBack(this, &GuildProxy::CB_CreateGuild, Vek::IntToPtr(1)), TextById(CommonText::Ok), nullptr,
-        TextById(CommonText::Cancel), /*exitEnabled=*/false);
+    Confirm(UtilityHelper::format(TextById(GuildText::ConfirmCreate),
+                                  MainProxy::Instance()->GetGameConfig().create_guild_money(), name),
+            Vek::MakeCallBack(this, &GuildProxy::CB_CreateGuild, Vek::IntToPtr(1)));
 }
 
 bool GuildProxy::CB_CreateGuild(void*) {
@@ -164,11 +161,9 @@ void GuildProxy::Req_InviteJoinGuild(const std::string& character) {
 }
 
 void GuildProxy::handleNotifyInviteJoinGuild(const pb::NotifyInviteJoinGuild& notice) {
-    UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1(
-        "", UtilityHelper::format(TextById(GuildText::Invitation), notice.charname(), notice.guildname()),
-        Vek::MakeCallBack(this, &GuildProxy::CB_BeInviteJoinGuild, Vek::IntToPtr(1)), TextById(CommonText::Accept),
-        Vek::MakeCallBack(this, &GuildProxy::CB_BeInviteJoinGuild, Vek::IntToPtr(0)), TextById(CommonText::Decline),
-        /*exitEnabled=*/false);
+    AskToAccept(UtilityHelper::format(TextById(GuildText::Invitation), notice.charname(), notice.guildname()),
+                Vek::MakeCallBack(this, &GuildProxy::CB_BeInviteJoinGuild, Vek::IntToPtr(1)),
+                Vek::MakeCallBack(this, &GuildProxy::CB_BeInviteJoinGuild, Vek::IntToPtr(0)));
 }
 
 bool GuildProxy::CB_BeInviteJoinGuild(void* agree) {

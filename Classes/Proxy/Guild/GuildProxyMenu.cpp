@@ -2,13 +2,11 @@
 #include <vector>
 
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/CommonText.h"
+#include "Proxy/Confirm.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Social/SocialProxy.h"
 #include "Proxy/Social/TeamProxy.h"
 #include "Store/Texts.h"
-#include "UI/Core/UIAdmin.h"
-#include "UI/Dialog/HintPanel.h"
 #include "UI/Dialog/MenuPanel.h"
 #include "UI/Guild/GuildMemberFence.h"
 #include "Vek/Format.h"
@@ -71,9 +69,7 @@ void GuildProxy::ConfirmOnMenuMember(GuildText question, bool (GuildProxy::*onOk
     const pb::GuildMemberInfo* target = GetMenuMember();
     if (!target) return;
     m_DialogMember = target->name();
-    UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1(
-        "", UtilityHelper::format(TextById(question), target->name()), Vek::MakeCallBack(this, onOk),
-        TextById(CommonText::Ok), nullptr, TextById(CommonText::Cancel), /*exitEnabled=*/false);
+    Confirm(UtilityHelper::format(TextById(question), target->name()), Vek::MakeCallBack(this, onOk));
 }
 
 bool GuildProxy::Menu_RemoveMember(void*) {
@@ -122,9 +118,8 @@ bool GuildProxy::Menu_LeaveGuild(void*) {
 }
 
 void GuildProxy::Active_Guild_Leave_Panel() {
-    UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1(
-        "", TextOrEmpty(GuildText::ConfirmLeave), Vek::MakeCallBack(this, &GuildProxy::CB_LeaveGuild, Vek::IntToPtr(1)),
-        TextById(CommonText::Ok), nullptr, TextById(CommonText::Cancel), /*exitEnabled=*/false);
+    Confirm(TextOrEmpty(GuildText::ConfirmLeave),
+            Vek::MakeCallBack(this, &GuildProxy::CB_LeaveGuild, Vek::IntToPtr(1)));
 }
 
 bool GuildProxy::CB_LeaveGuild(void*) {
