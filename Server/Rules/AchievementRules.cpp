@@ -97,8 +97,7 @@ void AchievementRules::Update(Character& character) {
     m_Game.SetPrompt(character, pb::PromptAchievement, waiting);
 }
 
-pb::ResponseGetAchievementList AchievementRules::OnGetList(Character& character,
-                                                           const pb::RequestGetAchievementList&) {
+pb::ResponseGetAchievementList AchievementRules::OnGetList(Character& character, const pb::RequestGetAchievementList&) {
     Update(character);
     pb::ResponseGetAchievementList answer;
     for (const auto& [id, record] : character.State<Achievements>().records) *answer.add_achievements() = record;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace Server {
@@ -10,6 +11,12 @@ namespace {
 /// A money or a power that does not fit the list's field is shown as the most that does.
 int Narrow(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
+/// What the grade list ranks: the strength that a character's values add up to.
+int Power(const Character& character) {
+    const Stats& stats = character.stats;
+    return stats.attack * 2 + stats.physicalDefence + stats.magicDefence + stats.maxHp / 10 + stats.maxMp / 20;
 }
 
 template <class Row>
@@ -28,11 +35,6 @@ void Describe(const Character& character, int order, int value, Row& row) {
 
 RankingRules::RankingRules(Game& game) : Feature(game) {
     Handle(pb::MSG_TOPLIST, pb::OP_TOPLIST_GET_LIST, &RankingRules::OnGetList);
-}
-
-int RankingRules::Power(const Character& character) {
-    const Stats& stats = character.stats;
-    return stats.attack * 2 + stats.physicalDefence + stats.magicDefence + stats.maxHp / 10 + stats.maxMp / 20;
 }
 
 pb::ResponseGetTopList RankingRules::OnGetList(Character& asker, const pb::RequestGetTopList& request) {

@@ -12,9 +12,6 @@ public:
 
     explicit RankingRules(Game& game);
 
-    /// What the grade list ranks: the strength that a character's values add up to.
-    static int Power(const Character& character);
-
 private:
     pb::ResponseGetTopList OnGetList(Character& asker, const pb::RequestGetTopList& request);
 };

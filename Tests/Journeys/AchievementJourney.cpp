@@ -153,4 +153,20 @@ TEST_F(AchievementJourney, AChainShowsOneStageAndAFinishedChainItsLastClaimedOne
     EXPECT_EQ(StateOf(0), "Claim");
 }
 
+TEST_F(AchievementJourney, TheWindowComesBackOnTheLastTabAfterALogout) {
+    EnterWorld();
+    Tap(kAchievementButton);
+    Tap(Tab(AchievementPanel::PAGE_WEALTH));
+    Tap("Achievement/bg/exit");
+    OpenMenu(kSettingsMenu);
+    Tap("System/bg/changerole");
+    Tap("SelectRole/bg/go");
+    WaitUntil([] { return IsShown("Main") && !IsShown("Loading"); });
+
+    Tap(kAchievementButton);
+    EXPECT_FALSE(Find(Tab(AchievementPanel::PAGE_WEALTH)).IsBright());
+    EXPECT_TRUE(Find(Tab(AchievementPanel::PAGE_GROWTH)).IsBright());
+    EXPECT_THAT(Titles(), ElementsAre("Full Purse"));
+}
+
 }  // namespace

@@ -43,8 +43,8 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     EXPECT_THAT(Asked(), ElementsAre(pb::TOP_LEVEL));
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_LEVEL));
     EXPECT_THAT(TextsOf(Page("titlebk")), ElementsAre("Place", "Name", "Class", "Country", "Level"));
-    EXPECT_THAT(Names(), ElementsAre(Resident::kAldric, Resident::kBrenna, "Wren", Resident::kCorwin,
-                                     Resident::kFenna, Resident::kDelphine, Resident::kEmrys));
+    EXPECT_THAT(Names(), ElementsAre(Resident::kAldric, Resident::kBrenna, "Wren", Resident::kCorwin, Resident::kFenna,
+                                     Resident::kDelphine, Resident::kEmrys));
     EXPECT_THAT(TextsOf(Page("lists/2")), ElementsAre("3", "Wren", "Warrior", "Tidewatch", "30"));
     EXPECT_EQ(Find(Cell(2, 4)).Color(), kOwnRow);
     EXPECT_NE(Find(Cell(1, 4)).Color(), kOwnRow);
@@ -67,8 +67,8 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     // Lists already sent come back without asking; the empty one is asked for again.
     Tap(Tab(TopListPanel::PAGE_MONEY));
     Tap(Tab(TopListPanel::PAGE_GUILD));
-    EXPECT_THAT(Asked(), ElementsAre(pb::TOP_LEVEL, pb::TOP_MONEY, pb::TOP_GRADE, pb::TOP_GUILD_GRADE,
-                                     pb::TOP_GUILD_GRADE));
+    EXPECT_THAT(Asked(),
+                ElementsAre(pb::TOP_LEVEL, pb::TOP_MONEY, pb::TOP_GRADE, pb::TOP_GUILD_GRADE, pb::TOP_GUILD_GRADE));
 
     // Closing forgets the lists.
     Tap("TopList/bg/exit");

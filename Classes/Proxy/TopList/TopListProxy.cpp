@@ -171,26 +171,23 @@ void TopListProxy::RefreshTopList() {
 
 void TopListProxy::RefreshTopList_Level() {
     using enum TopListText;
-    FillList(m_LevelRows, {Place, Name, Class, Country, Level}, m_MyOrders[pb::TOP_LEVEL],
-             [](const pb::TopLevelInfo& row, Columns& columns) {
-                 return CharacterColumns(row, row.charlevel(), columns);
-             });
+    FillList(
+        m_LevelRows, {Place, Name, Class, Country, Level}, m_MyOrders[pb::TOP_LEVEL],
+        [](const pb::TopLevelInfo& row, Columns& columns) { return CharacterColumns(row, row.charlevel(), columns); });
 }
 
 void TopListProxy::RefreshTopList_Money() {
     using enum TopListText;
-    FillList(m_MoneyRows, {Place, Name, Class, Country, Money}, m_MyOrders[pb::TOP_MONEY],
-             [](const pb::TopMoneyInfo& row, Columns& columns) {
-                 return CharacterColumns(row, row.charmoney(), columns);
-             });
+    FillList(
+        m_MoneyRows, {Place, Name, Class, Country, Money}, m_MyOrders[pb::TOP_MONEY],
+        [](const pb::TopMoneyInfo& row, Columns& columns) { return CharacterColumns(row, row.charmoney(), columns); });
 }
 
 void TopListProxy::RefreshTopList_Grade() {
     using enum TopListText;
-    FillList(m_GradeRows, {Place, Name, Class, Country, Power}, m_MyOrders[pb::TOP_GRADE],
-             [](const pb::TopGradeInfo& row, Columns& columns) {
-                 return CharacterColumns(row, row.chargrade(), columns);
-             });
+    FillList(
+        m_GradeRows, {Place, Name, Class, Country, Power}, m_MyOrders[pb::TOP_GRADE],
+        [](const pb::TopGradeInfo& row, Columns& columns) { return CharacterColumns(row, row.chargrade(), columns); });
 }
 
 void TopListProxy::RefreshTopList_Guild() {

@@ -17,8 +17,8 @@ public:
 
     void ResetAchievements(int count);
     /// A row that is not shown is left alone. `state` is a `State`; the tag goes to the row and its button.
-    void SetAchievement(int index, const stItemWidgetInfo& award, StringArg title, StringArg target,
-                        StringArg progress, int percent, int state, int tag);
+    void SetAchievement(int index, const stItemWidgetInfo& award, StringArg title, StringArg target, StringArg progress,
+                        int percent, int state, int tag);
 
 private:
     struct Achievement {
