@@ -5,7 +5,8 @@
 
 namespace Server {
 
-/// Rankings of everyone the game knows, residents and players, online or not, worked out at each request.
+/// Rankings of everyone the game knows, residents and players, online or not, and of the guilds, worked out at each
+/// request. Ties keep the order in which characters came and guilds were founded.
 class RankingRules : public Feature {
 public:
     static constexpr int kListLength = 50;
@@ -14,6 +15,8 @@ public:
 
 private:
     pb::ResponseGetTopList OnGetList(Character& asker, const pb::RequestGetTopList& request);
+    void RankCharacters(const Character& asker, pb::ResponseGetTopList& answer);
+    void RankGuilds(const Character& asker, pb::ResponseGetTopList& answer);
 };
 
 }  // namespace Server

@@ -1,12 +1,15 @@
 #include "ProtoCommon/ProtoTopList.pb.h"
 #include "Proxy/TopList/TopListText.h"
 #include "Server/Residents.h"
+#include "Server/Rules/GuildRules.h"
 #include "Store/Texts.h"
 #include "Tests/Journeys/WorldSteps.h"
 #include "UI/TopList/TopListPanel.h"
 #include "Vek/Format.h"
 
 namespace {
+
+namespace Resident = Server::Resident;
 
 class RankingJourney : public WorldJourney {
 protected:
@@ -36,7 +39,6 @@ protected:
 };
 
 TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
-    namespace Resident = Server::Resident;
     Hero().base.set_level(30);
     EnterWorld();
     Tap(kTopListButton);
@@ -60,22 +62,26 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     EXPECT_EQ(TextOf(Cell(0, 1)), Resident::kAldric);
     Tap(Tab(TopListPanel::PAGE_GUILD));
     EXPECT_THAT(TextsOf(Page("titlebk")), ElementsAre("Place", "Guild", "Master", "Country", "Power"));
-    EXPECT_THAT(Names(), IsEmpty());
+    EXPECT_THAT(TextsOf(Page("lists/0")),
+                ElementsAre("1", Resident::kLamplighters, Resident::kAldric, "Tidewatch", "2"));
+    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidewatch, Resident::kHearthguard));
     EXPECT_EQ(TextOf(Page("orderinfo")), TextOrEmpty(TopListText::NotRanked));
     Shot("toplist_panel");
 
-    // Lists already sent come back without asking; the empty one is asked for again.
+    // Lists already sent come back without asking.
     Tap(Tab(TopListPanel::PAGE_MONEY));
     Tap(Tab(TopListPanel::PAGE_GUILD));
-    EXPECT_THAT(Asked(),
-                ElementsAre(pb::TOP_LEVEL, pb::TOP_MONEY, pb::TOP_GRADE, pb::TOP_GUILD_GRADE, pb::TOP_GUILD_GRADE));
+    EXPECT_THAT(Asked(), ElementsAre(pb::TOP_LEVEL, pb::TOP_MONEY, pb::TOP_GRADE, pb::TOP_GUILD_GRADE));
 
     // Closing forgets the lists.
+    GetGame().Get<Server::GuildRules>().Found(Hero(), "Wards");
     Tap("TopList/bg/exit");
     GetServer().ForgetRequests();
     Tap(kTopListButton);
     EXPECT_THAT(Asked(), ElementsAre(pb::TOP_GUILD_GRADE));
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_GUILD));
+    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidewatch, Resident::kHearthguard, "Wards"));
+    EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(4));
 }
 
 TEST_F(RankingJourney, RowsThatTheTablesCannotNameLeaveNoStaleEntriesBehind) {
@@ -116,6 +122,12 @@ TEST_F(RankingJourney, RowsThatTheTablesCannotNameLeaveNoStaleEntriesBehind) {
     EXPECT_THAT(Asked(), IsEmpty());
     EXPECT_THAT(Names(), ElementsAre("Rich"));
     EXPECT_EQ(TextOf(Page("orderinfo")), TextOrEmpty(TopListText::NotRanked));
+
+    // A list that came empty is asked for again when its tab is shown.
+    Push(pb::MSG_TOPLIST, pb::OP_TOPLIST_GET_LIST, pb::ResponseGetTopList());
+    EXPECT_THAT(Names(), ElementsAre("Rich"));
+    Tap(Tab(TopListPanel::PAGE_LEVEL));
+    EXPECT_THAT(Asked(), ElementsAre(pb::TOP_LEVEL));
 }
 
 TEST_F(RankingJourney, TheWindowComesBackOnTheLastTabAfterALogout) {

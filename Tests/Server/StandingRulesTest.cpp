@@ -2,6 +2,7 @@
 #include "ProtoCommon/ProtoTopList.pb.h"
 #include "Server/Residents.h"
 #include "Server/Rules/AchievementRules.h"
+#include "Server/Rules/GuildRules.h"
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/RankingRules.h"
@@ -12,7 +13,7 @@ namespace {
 using RankingRulesTest = ServerTest;
 using AchievementRulesTest = ServerTest;
 
-TEST_F(RankingRulesTest, ThoseBeyondTheListAreNotRankedAndGuildsAreNone) {
+TEST_F(RankingRulesTest, ThoseBeyondTheListAreNotRankedAndGuildsGoByLevel) {
     Server::Character& wren = Enter(m_Peer, {.name = "Wren", .level = 5});
     for (int i = 0; i < Server::RankingRules::kListLength; ++i) {
         m_Game.CreateCharacter(nullptr, {.name = "Rival" + std::to_string(i), .level = 6});
@@ -37,9 +38,25 @@ TEST_F(RankingRulesTest, ThoseBeyondTheListAreNotRankedAndGuildsAreNone) {
     EXPECT_EQ(after.top_list(after.my_order() - 1).level_info().charname(), "Wren");
     EXPECT_EQ(after.top_list(after.my_order() - 1).level_info().charlevel(), wren.Level());
 
+    // The residents' guilds, and two more.
+    Server::GuildRules& guildRules = m_Game.Get<Server::GuildRules>();
+    guildRules.Found(wren, "Wards");
+    guildRules.Found(*m_Game.FindCharacter(Server::Resident::kCorwin), "Embers").level = 3;
     const pb::ResponseGetTopList guilds = ask(pb::TOP_GUILD_GRADE);
     EXPECT_EQ(guilds.top_type(), pb::TOP_GUILD_GRADE);
-    EXPECT_EQ(guilds.top_list_size(), 0);
+    ASSERT_EQ(guilds.top_list_size(), 5);
+    EXPECT_EQ(guilds.top_list(0).guildgarde_info().guildname(), "Embers");
+    EXPECT_EQ(guilds.top_list(0).guildgarde_info().master(), Server::Resident::kCorwin);
+    EXPECT_EQ(guilds.top_list(0).guildgarde_info().guildgrade(), 3);
+    EXPECT_EQ(guilds.top_list(1).guildgarde_info().guildname(), Server::Resident::kLamplighters);
+    EXPECT_EQ(guilds.top_list(4).guildgarde_info().guildname(), "Wards");
+    EXPECT_EQ(guilds.my_order(), 5);
+
+    pb::RequestGetTopList unknown;
+    unknown.ParseFromString("\x08\x07");
+    const auto none = m_Peer.Ask<pb::ResponseGetTopList>(pb::MSG_TOPLIST, pb::OP_TOPLIST_GET_LIST, unknown);
+    EXPECT_EQ(none.top_list_size(), 0);
+    EXPECT_EQ(none.my_order(), 0);
 }
 
 TEST_F(AchievementRulesTest, OnlyACompletedAwardIsTakenAndItOpensTheNextStage) {
