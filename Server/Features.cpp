@@ -1,3 +1,4 @@
+#include "Server/Rules/AchievementRules.h"
 #include "Server/Rules/AuctionRules.h"
 #include "Server/Rules/BagRules.h"
 #include "Server/Rules/BuffRules.h"
@@ -20,6 +21,7 @@
 #include "Server/Rules/MissionRules.h"
 #include "Server/Rules/MonsterRules.h"
 #include "Server/Rules/ProfileRules.h"
+#include "Server/Rules/RankingRules.h"
 #include "Server/Rules/RelationRules.h"
 #include "Server/Rules/ScriptRules.h"
 #include "Server/Rules/ShopRules.h"
@@ -63,6 +65,8 @@ void AddFeatures(Game& game) {
     game.Add<ScriptRules>();
     game.Add<AuctionRules>();
     game.Add<MissionRules>();
+    game.Add<RankingRules>();
+    game.Add<AchievementRules>();
 }
 
 }  // namespace Server

@@ -43,6 +43,8 @@ public:
 
     explicit GuildRules(Game& game);
 
+    /// Oldest first.
+    const std::list<Guild>& Guilds() const { return m_Guilds; }
     /// Null without a guild.
     Guild* GuildOf(const Character& character);
     Guild* FindGuild(const std::string& name);

@@ -1,3 +1,4 @@
+#include "Proxy/Achievement/AchievementProxy.h"
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/ChargeProxy.h"
@@ -16,6 +17,7 @@
 #include "Proxy/Social/SocialProxy.h"
 #include "Proxy/Social/TeamProxy.h"
 #include "Proxy/System/SystemProxy.h"
+#include "Proxy/TopList/TopListProxy.h"
 #include "Proxy/World/DungeonProxy.h"
 #include "Proxy/World/SceneProxy.h"
 
@@ -29,6 +31,7 @@ void MainProxy::RegisterGameEvent() {
     SkillProxy::Instance();
     MailProxy::Instance();
     TeamProxy::Instance();
+    TopListProxy::Instance();
     MissionProxy::Instance();
     MiniMapProxy::Instance();
     MarriageProxy::Instance();
@@ -38,6 +41,7 @@ void MainProxy::RegisterGameEvent() {
     ScriptProxy::Instance();
     ChatProxy::Instance();
     VipProxy::Instance();
+    AchievementProxy::Instance();
     ChargeProxy::Instance();
     BigMapProxy::Instance();
 }
