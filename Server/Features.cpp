@@ -1,7 +1,9 @@
+#include "Server/Rules/ActivityRules.h"
 #include "Server/Rules/AuctionRules.h"
 #include "Server/Rules/BagRules.h"
 #include "Server/Rules/BuffRules.h"
 #include "Server/Rules/CharacterRules.h"
+#include "Server/Rules/DailySignRules.h"
 #include "Server/Rules/DropRules.h"
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/EquipmentRules.h"
@@ -17,6 +19,8 @@
 #include "Server/Rules/MarriageRules.h"
 #include "Server/Rules/MissionRules.h"
 #include "Server/Rules/MonsterRules.h"
+#include "Server/Rules/OfflineRewardRules.h"
+#include "Server/Rules/OnlineRewardRules.h"
 #include "Server/Rules/ProfileRules.h"
 #include "Server/Rules/RelationRules.h"
 #include "Server/Rules/ScriptRules.h"
@@ -59,6 +63,10 @@ void AddFeatures(Game& game) {
     game.Add<ScriptRules>();
     game.Add<AuctionRules>();
     game.Add<MissionRules>();
+    game.Add<ActivityRules>();
+    game.Add<DailySignRules>();
+    game.Add<OnlineRewardRules>();
+    game.Add<OfflineRewardRules>();
 }
 
 }  // namespace Server

@@ -1,3 +1,4 @@
+#include "Proxy/Activity/ActivityProxy.h"
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/ChargeProxy.h"
@@ -9,6 +10,9 @@
 #include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/Marriage/MarriageProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
+#include "Proxy/Reward/DailySignProxy.h"
+#include "Proxy/Reward/OfflineAwardProxy.h"
+#include "Proxy/Reward/OnlineAwardProxy.h"
 #include "Proxy/Script/ScriptProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/Social/SocialProxy.h"
@@ -34,6 +38,10 @@ void MainProxy::RegisterGameEvent() {
     DungeonProxy::Instance();
     ScriptProxy::Instance();
     VipProxy::Instance();
+    ActivityProxy::Instance();
+    OnlineAwardProxy::Instance();
     ChargeProxy::Instance();
+    DailySignProxy::Instance();
     BigMapProxy::Instance();
+    OfflineAwardProxy::Instance();
 }
