@@ -109,6 +109,7 @@ TEST_F(ActivityJourney, AnAwardIsTakenUntilItIsUsedUpAndTheTabIsRemembered) {
     EXPECT_EQ(TextOf(Row(1, "times")), "3/3 today");
     Tap(Row(1));
     EXPECT_FALSE(IsShown(kGo));
+    Wait(2);
     Shot("activity_list_fence_festivals");
 
     Tap("Activity/bg/exit");

@@ -40,6 +40,7 @@ TEST_F(SignInJourney, EachDayIsSignedOnceAndItsAwardGoesIntoTheBag) {
     EXPECT_FALSE(IsToday(2));
     EXPECT_FALSE(Find(kGet).IsTouchable());
     EXPECT_FALSE(HasCaution(kDailySignButton));
+    WaitUntil([] { return Toasts().empty(); });
     Shot("daily_sign_panel_signed");
 
     // The rim of a cell names the day's award, as its slot does.
@@ -50,7 +51,6 @@ TEST_F(SignInJourney, EachDayIsSignedOnceAndItsAwardGoesIntoTheBag) {
     EXPECT_EQ(TextOf("ItemView/bk/name"), "Small Mana Potion");
     CloseTooltip();
 
-    WaitUntil([] { return Toasts().empty(); });
     GetGame().Advance(24 * 60 * 60);
     Settle();
     EXPECT_TRUE(HasCaution(kDailySignButton));

@@ -57,7 +57,7 @@ Group GroupOf(const Store::ActivityInfo& row, int done, const pb::ActivityTimeIn
 }
 
 std::string ClockOf(double hours) {
-    const double shifted = hours + 0.0001;
+    const double shifted = ActivitySchedule::HourOfDay(hours) + 0.0001;
     const int whole = static_cast<int>(shifted);
     return UtilityHelper::format("%02d:%02d", whole, static_cast<int>((shifted - whole) * 60));
 }

@@ -1,5 +1,6 @@
 #include "Proxy/Activity/ActivitySchedule.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "Vek/Format.h"
@@ -33,8 +34,13 @@ bool InHours(const pb::ActivityTimeInfo& time, double hour) {
     return time.begin_time() <= hour && hour <= time.end_time();
 }
 
+double HourOfDay(double hours) {
+    // Also what a server sends that is no hour at all.
+    return hours >= 0 ? std::min(hours, 24.0) : 0;
+}
+
 unsigned SecondsBetween(double hour, double until) {
-    const auto hours = static_cast<float>(until - hour);
+    const auto hours = static_cast<float>(HourOfDay(until) - HourOfDay(hour));
     const int whole = static_cast<int>(hours);
     const int minutes = static_cast<int>((hours - static_cast<float>(whole)) * 60);
     return static_cast<unsigned>(std::max(3600 * whole + 60 * minutes, 0));

@@ -25,6 +25,8 @@ bool MatchesWeekday(const std::string& weeks, int weekday);
 /// Both ends included.
 bool InDateRange(const pb::ActivityTimeInfo& time, uint32_t now);
 bool InHours(const pb::ActivityTimeInfo& time, double hour);
+/// Between 0 and 24.
+double HourOfDay(double hours);
 /// From `hour` to `until`, both hours of the day, in whole minutes.
 unsigned SecondsBetween(double hour, double until);
 /// Whether the event can be taken part in now: dated ones look only at their dates, weekly ones at the weekday.

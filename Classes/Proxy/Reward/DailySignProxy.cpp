@@ -44,7 +44,8 @@ void DailySignProxy::handleNotifyDailySignUpdateInfo(const pb::NotifyDailySignUp
     RefreshDailySign();
     UIAdmin::FetchPanel<MainPanel>()->SetButtonCautionTag(MainPanel::BTN_DAILYSIGN, m_CanSign);
     // Only a sign that moved the day on succeeded: a refused one is answered by the server's own day.
-    const bool advanced = (m_SignDay - m_PendingSignDay + DailySignPanel::kDays) % DailySignPanel::kDays == 1;
+    const int64_t step = static_cast<int64_t>(m_SignDay) - m_PendingSignDay;
+    const bool advanced = (step % DailySignPanel::kDays + DailySignPanel::kDays) % DailySignPanel::kDays == 1;
     if (m_PendingSignDay != 0 && advanced) {
         MainProxy::ShowCommonString(TextById(RewardText::AwardReceived));
     }

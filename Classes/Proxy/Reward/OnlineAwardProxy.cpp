@@ -1,5 +1,7 @@
 #include "Proxy/Reward/OnlineAwardProxy.h"
 
+#include <algorithm>
+
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoOnlineRewards.pb.h"
 #include "Proxy/Hud/MainProxy.h"
@@ -13,6 +15,13 @@
 #include "UI/Hud/MainPanel.h"
 #include "UI/Reward/OnlineAwardPanel.h"
 #include "Vek/Format.h"
+
+namespace {
+
+/// Longer than any wait the server gives, and short enough to count in an int.
+constexpr float kLongestWait = 1e9f;
+
+}  // namespace
 
 OnlineAwardProxy::OnlineAwardProxy() : Proxy("OnlineAwardProxy") {
     RegisterProtocol();
@@ -80,7 +89,7 @@ void OnlineAwardProxy::Update(float dt) {
     if (m_Finished || m_CanTake) return;
     if (m_LeftTime > 0) {
         m_LeftTime -= dt;
-        const int seconds = std::max(static_cast<int>(m_LeftTime), 0);
+        const int seconds = static_cast<int>(std::clamp(m_LeftTime, 0.f, kLongestWait));
         UIAdmin::FetchPanel<MainPanel>()->SetOnlineAwardTime(
             UtilityHelper::format("%02d:%02d", seconds / 60, seconds % 60));
         return;

@@ -55,7 +55,7 @@ void DailySignPanel::SetAward(int index, StringArg, const stItemWidgetInfo& awar
 }
 
 void DailySignPanel::SetDayInfo(int day, bool canTake) {
-    m_Times->SetText(UtilityHelper::format("%d/30", day - 1));
+    m_Times->SetText(UtilityHelper::format("%lld/30", static_cast<long long>(day) - 1));
     UIUtility::SetUsable(m_Get, canTake);
 }
 
