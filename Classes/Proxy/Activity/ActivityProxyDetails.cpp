@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Activity/ActivityProxy.h"
 #include "Proxy/Activity/ActivitySchedule.h"
@@ -78,7 +80,9 @@ void ActivityProxy::Req_JoinActivity(int type, int id) {
 
 void ActivityProxy::handleResponseTakeActivityAward(const pb::ResponseTakeActivityAward& answer) {
     const pb::ActivityData& data = answer.activity_data();
-    if (auto* stored = const_cast<pb::ActivityData*>(GetActivityData(data.id()))) {
+    const auto stored =
+        std::find_if(m_Activitys.begin(), m_Activitys.end(), [&](auto& record) { return record.id() == data.id(); });
+    if (stored != m_Activitys.end()) {
         *stored = data;
     } else {
         m_Activitys.push_back(data);

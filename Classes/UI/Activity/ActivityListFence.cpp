@@ -80,11 +80,6 @@ void ActivityListFence::NewLine() {
     m_LineHeight = 0;
 }
 
-void ActivityListFence::NewLineWithHeight(float height) {
-    m_LineHeight += height;
-    NewLine();
-}
-
 void ActivityListFence::Place(Widget* widget, bool newLine, Size size) {
     m_LineHeight = std::max(m_LineHeight, size.height);
     if (newLine) {

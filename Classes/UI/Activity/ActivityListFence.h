@@ -35,15 +35,11 @@ public:
 
     void BeginContent();
     void NewLine();
-    void NewLineWithHeight(float height);
     /// Wraps at the width of the description.
     Text* AddText(StringArg text, bool newLine, Rgb3 colour, Point anchor, Point position, int fontSize);
     void AddMultiLineText(StringArg text, bool newLine, Rgb3 colour, Point anchor, Point position, int fontSize);
     /// `position` is that of the slot's top left corner.
     ItemIcon* AddItem(const stItemWidgetInfo& info, bool newLine, Point position);
-    /// The height that the description has used so far.
-    float GetContentHeight() const { return m_Height; }
-    float GetViewHeight() const { return m_ViewSize.height; }
     void EndContent();
 
 private:
