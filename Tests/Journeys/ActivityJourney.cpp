@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "ProtoCommon/ProtoActivity.pb.h"
+#include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Server/Rules/ActivityRules.h"
 #include "Tests/Journeys/RewardSteps.h"
 
@@ -125,6 +126,24 @@ TEST_F(ActivityJourney, AnAwardIsTakenUntilItIsUsedUpAndTheTabIsRemembered) {
     EXPECT_EQ(TextOf(Row(0, "times")), "-");
     EXPECT_FALSE(IsShown(kGo)) << "a tale has nothing to join";
     Shot("activity_list_fence_tales");
+}
+
+TEST_F(ActivityJourney, ATabWithoutEventsDescribesNothing) {
+    EnterWorld();
+    pb::ResponseGetActivityList onlyTheDrill;
+    onlyTheDrill.add_timeinfos()->set_id(kMorningDrill);
+    GetServer().AnswerNext(pb::MSG_ACTIVITY, pb::OP_ACTIVITY_GET_LIST, onlyTheDrill);
+    Open();
+    EXPECT_EQ(TextOf(Row(0, "name")), "Morning Drill");
+    EXPECT_THAT(TextsOf("Activity/bg/fenceroot/activitys"), Not(Contains("Lantern Parade")));
+    EXPECT_TRUE(IsShown(kGo));
+
+    Tap(Tab(1));
+    EXPECT_THAT(TextsOf("Activity/bg/fenceroot/activitys"), IsEmpty());
+    EXPECT_TRUE(IsShown("Activity/bg/fenceroot/empty"));
+    EXPECT_THAT(TextsOf("Activity/bg/fenceroot/content"), IsEmpty());
+    EXPECT_FALSE(IsShown(kGo));
+    Shot("activity_list_fence_empty");
 }
 
 }  // namespace

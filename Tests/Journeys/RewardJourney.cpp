@@ -69,6 +69,14 @@ TEST_F(RewardJourney, ATakeThatIsRefusedIsNoSuccess) {
     EXPECT_FALSE(Find(Card(0, "get")).IsTouchable());
     EXPECT_FALSE(HasCaution(kOnlineAwardButton));
     EXPECT_THAT(TextOf(kCountdown), testing::MatchesRegex("00:5[0-9]"));
+
+    pb::NotifyOnlineRewardsUpdateInfo allTaken;
+    allTaken.mutable_data()->set_flag(true);
+    Push(pb::MSG_ONLINE_REWARDS, pb::OP_ONLINE_REWARDS_UPDATE_INFO, allTaken);
+    EXPECT_EQ(TextOf(Card(4, "gettag")), "Taken");
+    EXPECT_FALSE(IsShown(Card(0, "get")));
+    Tap("OnlineAward/root/exit");
+    EXPECT_FALSE(IsShown(kOnlineAwardButton));
 }
 
 TEST_F(RewardJourney, TheTimeAwayIsReportedAndTakenOnce) {

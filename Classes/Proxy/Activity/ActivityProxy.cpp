@@ -162,7 +162,12 @@ void ActivityProxy::RefreshActivity() {
                            hint.text.c_str(), hint.color, row->id);
     }
 
-    if (m_SelectActivity == 0 && !listed.empty()) {
+    if (listed.empty()) {
+        // Nothing of another tab's stays described, nor can its button be pressed.
+        fence->BeginContent();
+        fence->EndContent();
+        fence->SetFunciontBtnEnable(false);
+    } else if (m_SelectActivity == 0) {
         m_SelectActivity = listed.front()->id;
         fence->SelectActivity(0);
         RefreshActivityContent();
