@@ -1,9 +1,11 @@
 #include "Server/Rules/AchievementRules.h"
+#include "Server/Rules/ActivityRules.h"
 #include "Server/Rules/AuctionRules.h"
 #include "Server/Rules/BagRules.h"
 #include "Server/Rules/BuffRules.h"
 #include "Server/Rules/CharacterRules.h"
 #include "Server/Rules/ChatRules.h"
+#include "Server/Rules/DailySignRules.h"
 #include "Server/Rules/DropRules.h"
 #include "Server/Rules/DungeonRules.h"
 #include "Server/Rules/EquipmentRules.h"
@@ -20,6 +22,8 @@
 #include "Server/Rules/MarriageRules.h"
 #include "Server/Rules/MissionRules.h"
 #include "Server/Rules/MonsterRules.h"
+#include "Server/Rules/OfflineRewardRules.h"
+#include "Server/Rules/OnlineRewardRules.h"
 #include "Server/Rules/ProfileRules.h"
 #include "Server/Rules/RankingRules.h"
 #include "Server/Rules/RelationRules.h"
@@ -67,6 +71,10 @@ void AddFeatures(Game& game) {
     game.Add<MissionRules>();
     game.Add<RankingRules>();
     game.Add<AchievementRules>();
+    game.Add<ActivityRules>();
+    game.Add<DailySignRules>();
+    game.Add<OnlineRewardRules>();
+    game.Add<OfflineRewardRules>();
 }
 
 }  // namespace Server

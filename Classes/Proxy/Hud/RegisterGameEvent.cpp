@@ -1,4 +1,5 @@
 #include "Proxy/Achievement/AchievementProxy.h"
+#include "Proxy/Activity/ActivityProxy.h"
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/ChargeProxy.h"
@@ -12,6 +13,9 @@
 #include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/Marriage/MarriageProxy.h"
 #include "Proxy/Mission/MissionProxy.h"
+#include "Proxy/Reward/DailySignProxy.h"
+#include "Proxy/Reward/OfflineAwardProxy.h"
+#include "Proxy/Reward/OnlineAwardProxy.h"
 #include "Proxy/Script/ScriptProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/Social/SocialProxy.h"
@@ -42,6 +46,10 @@ void MainProxy::RegisterGameEvent() {
     ChatProxy::Instance();
     VipProxy::Instance();
     AchievementProxy::Instance();
+    ActivityProxy::Instance();
+    OnlineAwardProxy::Instance();
     ChargeProxy::Instance();
+    DailySignProxy::Instance();
     BigMapProxy::Instance();
+    OfflineAwardProxy::Instance();
 }

@@ -7,6 +7,7 @@
 #include "Proxy/Login/LoginProxy.h"
 #include "Proxy/Login/LoginText.h"
 #include "Proxy/Mission/MissionProxy.h"
+#include "Proxy/Reward/OnlineAwardProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/SceneProxy.h"
@@ -76,6 +77,7 @@ void LoginProxy::HandOverCharacter(const pb::ResponseEnterGame& response, int ch
     SkillProxy::Instance()->AfterEnterGame(records.skills(), records.skill_buffs());
     MainProxy::Instance()->AfterEnterGame(records.shortcut_keys());
     MissionProxy::Instance()->AfterEnterGame(records.missions());
+    OnlineAwardProxy::Instance()->AfterEnterGame(records);
 }
 
 void LoginProxy::Req_StartGame() {
