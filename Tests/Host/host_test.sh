@@ -192,7 +192,7 @@ TwoPlayersSeeEachOtherWalk() {
     host=$(private_host)
     "$server" --host "$host" >>"$log" 2>&1 &
     local server_pid=$!
-    eventually grep -q "Listening on $host" "$log"
+    eventually grep -qF "Listening on $host:" "$log"
 
     start_player tamsin
     start_player oswin
