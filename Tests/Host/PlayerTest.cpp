@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/LayoutLoader.h"
 #include "Engine/Widgets/Widget.h"
 #include "Tests/Support/Commands.h"
@@ -87,6 +88,25 @@ TEST_F(Harness, TypesAndListsWhatIsDrawnUnderPathsThatFindIt) {
     EXPECT_THAT(dump, Not(HasSubstr("Form/list/1")));
     EXPECT_THAT(dump, Not(HasSubstr("secret")));
     for (const auto& [path, widget] : WidgetPath::ListDrawn()) EXPECT_EQ(WidgetPath::Find(path), widget) << path;
+}
+
+TEST_F(Harness, WaitsForAWidgetAndListsTheTextsOfTheWorld) {
+    int frames = 0;
+    m_Player->SetFrameHook([&] {
+        if (++frames == 30) WidgetPath::Find("Form/secret")->SetVisible(true);
+    });
+    EXPECT_EQ(Run("wait Form/secret"), R"({"ok":true})");
+    EXPECT_EQ(frames, 30);
+
+    Engine::Node& scene = *Engine::Director::Instance().RunningScene();
+    scene.AddChild(Engine::Make<Engine::Label>("Wren"))->SetPosition({480, 320});
+    scene.AddChild(Engine::Make<Engine::Label>("Rook"))->SetVisible(false);
+    scene.AddChild(Engine::Make<Engine::Label>("Far"))->SetPosition({-500, 320});
+    m_Player->RunFrames();
+    const std::string dump = Run("dump");
+    EXPECT_THAT(dump, HasSubstr(R"("labels":[{"text":"Wren","rect":[)"));
+    EXPECT_THAT(dump, Not(HasSubstr("Rook")));
+    EXPECT_THAT(dump, Not(HasSubstr("Far")));
 }
 
 TEST_F(Harness, TimePassesOnlyInFrames) {

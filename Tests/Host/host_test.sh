@@ -1,9 +1,11 @@
 #!/bin/bash
-# Runs the game's program as a player would. Usage: host_test.sh CASE GAME DRIVE
+# Runs the game's programs as players would. Usage: host_test.sh CASE GAME DRIVE SERVER SCREENS
 set -euo pipefail
 
 game=$2
 drive=$3
+server=$4
+screens=$5
 work=$(mktemp -d)
 log=$work/log
 trap 'jobs -p | xargs -r kill; rm -rf "$work"' EXIT
@@ -83,6 +85,136 @@ TakesInputAndEndsCleanly() {
 
     kill -TERM $pid
     wait $pid || fail "the game ended with code $?"
+}
+
+# A loopback address of this test's own, as the journeys choose theirs: no two live processes share an id.
+private_host() {
+    echo "127.$((1 + ($$ >> 16))).$((($$ >> 8) & 255)).$(($$ & 255))"
+}
+
+declare -A to from players
+answer=
+
+# Starts `drive` as the player NAME, with a state folder of its own, and keeps its pipes open. It closes the other
+# players' pipes, so that each ends when its own input does.
+start_player() {
+    local name=$1 in=$work/$1.in out=$work/$1.out
+    mkfifo "$in" "$out"
+    (
+        for fd in "${to[@]}" "${from[@]}"; do exec {fd}>&-; done
+        exec "$drive" --login-host "$host" --state-dir "$work/$name" <"$in" >"$out" 2>>"$log"
+    ) &
+    players[$name]=$!
+    exec {to[$name]}>"$in" {from[$name]}<"$out"
+}
+
+# Gives the player a command and leaves its answer in $answer. Any refusal fails the test.
+ask() {
+    local name=$1
+    shift
+    echo "$*" >&"${to[$name]}"
+    IFS= read -r -t 60 -u "${from[$name]}" answer || fail "$name did not answer \"$*\""
+    [[ $(jq -r .ok <<<"$answer") == true ]] || fail "$name could not $*: $answer"
+}
+
+# True once the process has ended, though it is not reaped yet.
+ended() {
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
+}
+
+# Ends the player as a person would, by closing its input, and requires a clean end.
+stop_player() {
+    exec {to[$1]}>&- {from[$1]}<&-
+    eventually ended "${players[$1]}"
+    wait "${players[$1]}" || fail "$1 ended with code $?"
+}
+
+# From the login screen to the world, as a new account with a new character.
+enter_world() {
+    local player=$1 name=$2 race=$3 country=$4
+    ask "$player" tap Login/loginbk/inputname
+    ask "$player" type "$player"
+    ask "$player" tap Login/loginbk/inputpassword
+    ask "$player" type secret
+    ask "$player" tap Login/loginbk/go
+    ask "$player" wait Zone/bg/hintbk/hintlogin
+    ask "$player" tap Zone/bg/hintbk/hintlogin
+    ask "$player" wait CreateRole/go
+    ask "$player" tap "CreateRole/raceimgblock/$race"
+    ask "$player" tap "CreateRole/countryblock/$country"
+    ask "$player" tap CreateRole/nameblock/inputname
+    ask "$player" type "$name"
+    ask "$player" tap CreateRole/go
+    ask "$player" wait SelectRole/bg/rolebk/roles/0/name
+    ask "$player" tap SelectRole/bg/go
+    ask "$player" wait Main/headlead/name
+}
+
+# Sets x and y to the top middle of the name over a head in the player's last dump; false if it is not drawn.
+find_name() {
+    read -r x y < <(jq -r --arg name "$1" \
+        '.labels[] | select(.text == $name) | .rect | "\(.[0] + .[2] / 2 | round) \(.[1] + .[3] | round)"' \
+        <<<"$answer") || return 1
+}
+
+# Lets the player's game run a tenth of a second, then looks for the name.
+sees() {
+    ask "$1" frames 6
+    ask "$1" dump
+    find_name "$2"
+}
+
+# Sets dx and dy to where the second name is drawn from the first on the player's screen.
+offset() {
+    ask "$1" dump
+    find_name "$2" || return 1
+    local from_x=$x from_y=$y
+    find_name "$3" || return 1
+    dx=$((x - from_x)) dy=$((y - from_y))
+}
+
+near() {
+    (((($1) - ($2)) ** 2 <= ($3) ** 2))
+}
+
+# True once both players, playing on, agree on where Oswin stands from Tamsin, and that is within a tile of X across.
+agree_where_oswin_is() {
+    local tile=64 seen_x seen_y
+    ask tamsin frames 6
+    ask oswin frames 6
+    offset tamsin Tamsin Oswin && seen_x=$dx seen_y=$dy && offset oswin Tamsin Oswin || return 1
+    near "$seen_x" "$dx" 2 && near "$seen_y" "$dy" 2 && near "$dx" "$1" "$tile"
+}
+
+TwoPlayersSeeEachOtherWalk() {
+    host=$(private_host)
+    "$server" --host "$host" >>"$log" 2>&1 &
+    local server_pid=$!
+    eventually grep -qF "Listening on $host:" "$log"
+
+    start_player tamsin
+    start_player oswin
+    enter_world tamsin Tamsin wizard_g horde
+    enter_world oswin Oswin warrior_b alliance
+    eventually sees tamsin Oswin
+    eventually sees oswin Tamsin
+
+    # Oswin walks by a tap on the ground to the right of his feet, which are below his name, and Tamsin sees him go.
+    offset tamsin Tamsin Oswin || fail "Tamsin no longer sees both names"
+    local before=$dx
+    ask oswin dump
+    find_name Oswin || fail "Oswin no longer sees his name"
+    ask oswin tap $((x + 200)) $((y - 150))
+    eventually agree_where_oswin_is $((before + 200))
+
+    for player in tamsin oswin; do ask "$player" shot "$screens/two_players_seen_by_$player.png"; done
+    for player in tamsin oswin; do stop_player "$player"; done
+    kill -TERM "$server_pid"
+    eventually ended "$server_pid"
+    wait "$server_pid" || fail "the server ended with code $?"
+    if grep -q '^error: ' "$log"; then fail "an error was logged"; fi
 }
 
 "$1"

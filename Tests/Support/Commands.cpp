@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/Widget.h"
 #include "Tests/Support/Player.h"
 #include "Tests/Support/WidgetPath.h"
@@ -15,7 +16,9 @@ const char* const kCommandHelp = R"(Commands, one a line, each answered with a l
   type TEXT                             keyboard input
   key back | key backspace | key enter
   frames N                              run N frames of 1/60 s
-  dump                                  every drawn widget's path, rect [x, y, width, height] and text
+  wait PATH                             run frames at the game's pace until PATH is drawn, for at most 20 s
+  dump                                  every drawn widget's path, rect [x, y, width, height] and text,
+                                        and of every other line of text, such as a name over a head, its text and rect
   shot FILE                             save the frame as a PNG)";
 
 namespace {
@@ -62,15 +65,28 @@ Outcome RunFrames(Player& player, const std::string& argument) {
     return {};
 }
 
-Json Dump() {
-    Json widgets = Json::array();
+/// Waits for what another program, such as a server, brings about.
+Outcome WaitFor(Player& player, const std::string& path) {
+    Outcome seen;
+    Point place;
+    if (player.WaitUntil([&] { return bool(seen = WidgetPath::Locate(path, place)); })) return {};
+    return {"waited in vain: " + seen.error};
+}
+
+Json RectOf(const Engine::Node& node) {
+    const Engine::Rect box = node.SceneBox();
+    return {box.MinX(), box.MinY(), box.size.width, box.size.height};
+}
+
+void Dump(Json& answer) {
+    Json& widgets = answer["widgets"] = Json::array();
     for (const auto& [path, widget] : WidgetPath::ListDrawn()) {
-        const Engine::Rect box = widget->SceneBox();
-        widgets.push_back({{"path", path},
-                           {"rect", {box.MinX(), box.MinY(), box.size.width, box.size.height}},
-                           {"text", widget->ShownText()}});
+        widgets.push_back({{"path", path}, {"rect", RectOf(*widget)}, {"text", widget->ShownText()}});
     }
-    return widgets;
+    Json& labels = answer["labels"] = Json::array();
+    for (const Engine::Label* label : WidgetPath::ListDrawnLabels()) {
+        labels.push_back({{"text", label->GetText()}, {"rect", RectOf(*label)}});
+    }
 }
 
 Outcome Run(Player& player, std::string_view command, const std::string& argument, Json& answer) {
@@ -81,11 +97,12 @@ Outcome Run(Player& player, std::string_view command, const std::string& argumen
     if (command == "type") return player.Type(argument);
     if (command == "key") return Press(player, argument);
     if (command == "frames") return RunFrames(player, argument);
+    if (command == "wait") return WaitFor(player, argument);
     if (command == "shot") return player.Screenshot(argument);
     if (command == "cancel") {
         player.CancelTouches();
     } else if (command == "dump") {
-        answer["widgets"] = Dump();
+        Dump(answer);
     } else {
         return {"unknown command \"" + std::string(command) + "\""};
     }

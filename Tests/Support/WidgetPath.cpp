@@ -6,12 +6,14 @@
 #include <charconv>
 
 #include "Engine/Scene/Director.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/Widget.h"
 
 namespace WidgetPath {
 namespace {
 
 using Engine::Director;
+using Engine::Label;
 using Engine::Node;
 using Engine::Point;
 using Engine::Rect;
@@ -86,6 +88,11 @@ Rect ClipRectOf(const Node& node) {
     return clip;
 }
 
+bool IsDrawn(const Node& node) {
+    const Rect clip = ClipRectOf(node);
+    return node.IsShown() && !clip.IsEmpty() && clip.Intersects(node.SceneBox());
+}
+
 bool IsWithin(const Node* node, const Node& ancestor) {
     while (node && node != &ancestor) node = node->Parent();
     return node != nullptr;
@@ -119,6 +126,14 @@ std::vector<Entry> ListShown() {
     const Place scene{Director::Instance().RunningScene(), ""};
     if (scene.node) ListShown(scene, scene, entries);
     return entries;
+}
+
+void ListDrawnLabels(const Node& parent, std::vector<const Label*>& labels) {
+    for (const auto& child : parent.Children()) {
+        const auto* label = dynamic_cast<const Label*>(child.Get());
+        if (label && IsDrawn(*label)) labels.push_back(label);
+        ListDrawnLabels(*child, labels);
+    }
 }
 
 std::string Describe(const Node* node) {
@@ -157,11 +172,14 @@ Outcome LocateTouchable(std::string_view path, Point& place) {
 
 std::vector<Entry> ListDrawn() {
     std::vector<Entry> entries = ListShown();
-    std::erase_if(entries, [](const Entry& entry) {
-        const Rect clip = ClipRectOf(*entry.widget);
-        return clip.IsEmpty() || !clip.Intersects(entry.widget->SceneBox());
-    });
+    std::erase_if(entries, [](const Entry& entry) { return !IsDrawn(*entry.widget); });
     return entries;
+}
+
+std::vector<const Label*> ListDrawnLabels() {
+    std::vector<const Label*> labels;
+    if (const Node* scene = Director::Instance().RunningScene()) ListDrawnLabels(*scene, labels);
+    return labels;
 }
 
 }  // namespace WidgetPath

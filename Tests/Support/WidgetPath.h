@@ -8,8 +8,9 @@
 #include "Tests/Support/Outcome.h"
 
 namespace Engine {
+class Label;
 class Widget;
-}
+}  // namespace Engine
 
 /// Finds widgets in the running scene by paths such as "Login/loginbk/go": a panel's name, then the names of widgets.
 /// A step looks through nodes that have no name, and prefers a shown widget to a hidden one of the same name. A number
@@ -31,5 +32,9 @@ struct Entry {
 
 /// Every widget that is shown and not wholly clipped, each before those inside it.
 std::vector<Entry> ListDrawn();
+
+/// Every label that is shown and not wholly clipped, back to front: the lines of text that are not widgets, such as the
+/// names over heads.
+std::vector<const Engine::Label*> ListDrawnLabels();
 
 }  // namespace WidgetPath
