@@ -16,7 +16,7 @@ struct RaceCommonInfo {
     int race = 0;
     String name;
     String head;      ///< "UI/race_head/<head>.png".
-    String raceText;  ///< Unused.
+    String raceText;  ///< The quick team list's head, "common/<raceText>.png".
     String badge;     ///< "<badge>.png".
     String badgeText;
     String painting;  ///< "UI/painting/<painting>.png".

@@ -7,6 +7,7 @@
 #include "Proxy/Item/ItemText.h"
 #include "Proxy/Social/SocialText.h"
 #include "Server/Rules/ItemIds.h"
+#include "Server/Rules/RelationRules.h"
 #include "Server/Rules/TeamRules.h"
 #include "Tests/Journeys/SocialSteps.h"
 #include "Tests/Support/WidgetPath.h"
@@ -203,6 +204,17 @@ TEST_F(ChatJourney, AResidentAnswersAWhisperAndTheTeam) {
     Send();
     EXPECT_THAT(Page(), Contains("Aldric"));
     EXPECT_THAT(Page(), Contains(HasSubstr("Well met")));
+
+    // A friend picked from the list fills the prompt, which stays for the OK.
+    GetGame().Get<Server::RelationRules>().Befriend(Hero(), *GetGame().FindCharacter(Server::Resident::kBrenna));
+    ChooseChannel(ChatText::Whisper);
+    Tap("InputNick/bk/friend");
+    Tap(RowOf(Server::Resident::kBrenna, "Dummy/bg/fenceroot/lists"));
+    EXPECT_FALSE(IsShown("Dummy"));
+    EXPECT_EQ(TextOf("InputNick/bk/inputname"), Server::Resident::kBrenna);
+    Tap("InputNick/bk/ok");
+    EXPECT_EQ(Composed(),
+              fmt::format("{} Brenna {}:", TextOrEmpty(ChatText::WhisperTo), TextOrEmpty(ChatText::WhisperTail)));
 
     // An empty name leaves the channel as it was.
     ChooseChannel(ChatText::Whisper);

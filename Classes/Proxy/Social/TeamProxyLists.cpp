@@ -37,7 +37,7 @@ std::vector<TeamMemberView> TeamProxy::DescribeMembers() const {
         views.push_back({.charId = id,
                          .name = member.name(),
                          .race = race->name,
-                         .headFrame = UtilityHelper::format("common/%s.png", race->head),
+                         .headFrame = UtilityHelper::format("common/%s.png", race->raceText),
                          .level = std::to_string(member.level()),
                          .map = member.online() ? map->name : TextOrEmpty(SocialText::Offline),
                          .hpPercent = member.hp(),
