@@ -100,7 +100,7 @@ TEST_F(ActivityJourney, AnAwardIsTakenUntilItIsUsedUpAndTheTabIsRemembered) {
     Tap(Tab(1));
     EXPECT_EQ(TextOf(Row(0, "name")), "Harvest Festival");
     EXPECT_EQ(TextOf(Row(1, "name")), "Market Day");
-    EXPECT_EQ(TextOf(Row(1, "open")), "On 6th, Suns all day");
+    EXPECT_EQ(TextOf(Row(1, "open")), "On Earthday, Suns all day");
 
     const int stones = CountInBag(Server::Item::kForgeStone);
     for (int i = 0; i < 3; ++i) Tap(kGo);
