@@ -16,4 +16,14 @@ TEST_F(ProtocolJourney, EveryFeatureRegistersItsRequestsAndBindsItsAnswers) {
     EXPECT_EQ(getBoundCommands().size(), 154u);
 }
 
+TEST_F(ProtocolJourney, TheServerAnswersEveryRequest) {
+    EnterWorld();
+    IntensifyProxy::Instance();
+
+    for (const auto& [type, command] : getRegisteredRequests()) {
+        const google::protobuf::Message* handled = GetGame().RequestType(command);
+        EXPECT_TRUE(handled && handled->GetTypeName() == type) << type;
+    }
+}
+
 }  // namespace
