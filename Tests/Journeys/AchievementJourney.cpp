@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "Engine/Widgets/LoadingBar.h"
 #include "ProtoCommon/ProtoAchievement.pb.h"
 #include "Server/Rules/AchievementRules.h"
 #include "Tests/Journeys/ItemSteps.h"
@@ -151,6 +154,11 @@ TEST_F(AchievementJourney, AChainShowsOneStageAndAFinishedChainItsLastClaimedOne
     taken.set_id(999);
     Push(pb::MSG_ACHIEVEMENT, pb::OP_ACHIEVE_TAKE_AWARD, taken);
     EXPECT_EQ(StateOf(0), "Claim");
+
+    // A count far beyond any target fills the bar and no more.
+    push({record(111, pb::AchievementData::UNCOMPLETE, std::numeric_limits<int>::max())});
+    EXPECT_EQ(StateOf(1), "2147483647/50");
+    EXPECT_EQ(static_cast<LoadingBar&>(Find(Row(1, "bar"))).Percent(), 100);
 }
 
 TEST_F(AchievementJourney, TheWindowComesBackOnTheLastTabAfterALogout) {

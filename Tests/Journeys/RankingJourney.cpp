@@ -6,6 +6,8 @@
 #include "Tests/Journeys/WorldSteps.h"
 #include "UI/TopList/TopListPanel.h"
 #include "Vek/Format.h"
+#include "Vek/IntPtr.h"
+#include "VekMVC/Notify.h"
 
 namespace {
 
@@ -147,6 +149,16 @@ TEST_F(RankingJourney, TheWindowComesBackOnTheLastTabAfterALogout) {
     EXPECT_FALSE(IsLit(TopListPanel::PAGE_LEVEL));
     EXPECT_EQ(TextOf(Page("titlebk/t4")), "Money");
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(6));
+
+    // A tab beyond the last list is not asked for and leaves the shown list current.
+    GetServer().ForgetRequests();
+    Notify(TopListPanel::UI_TOPLIST_PAGE, Vek::IntToPtr(pb::TOP_Count));
+    Wait(0.05f);
+    EXPECT_THAT(Asked(), IsEmpty());
+    EXPECT_EQ(TextOf(Cell(0, 1)), Resident::kBrenna);
+    Tap("TopList/bg/exit");
+    Tap(kTopListButton);
+    EXPECT_THAT(Asked(), ElementsAre(pb::TOP_MONEY));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ using State = pb::AchievementData::State;
 constexpr State kUnder = pb::AchievementData::UNCOMPLETE;
 constexpr State kReady = pb::AchievementData::COMPLETED;
 constexpr State kClosed = pb::AchievementData::CLOSED;
+constexpr State kUnknown = static_cast<State>(7);
 
 Store::AchievementInfo Stage(int id, const char* name, int prevStage = 0, int page = 0) {
     Store::AchievementInfo row;
@@ -59,6 +60,7 @@ TEST(AchievementList, EachChainShowsOneStageInTheOrderReadyRunningFinished) {
         {"an unsent later stage is not shown as finished", {{1, kClosed}}, {4, 1}},
         {"the last chain of the table finishes too", {{4, kClosed}, {1, kReady}}, {1, 4}},
         {"a single stage that waits goes before all", {{4, kReady}}, {4, 1}},
+        {"a stage in a state of no meaning hides its chain", {{1, kClosed}, {2, kUnknown}, {3, kUnder}}, {4}},
     };
     for (const auto& [what, states, listed] : cases) {
         EXPECT_EQ(Listed(kChainAndSingle, states), listed) << what;

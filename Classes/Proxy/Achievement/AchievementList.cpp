@@ -26,8 +26,10 @@ public:
             return;
         }
         if (m_Placed.contains(row.name)) return;
-        if (record->state() == pb::AchievementData::COMPLETED) Place(row, m_Ready);
-        if (record->state() == pb::AchievementData::UNCOMPLETE) Place(row, m_Running);
+        if (record->state() == pb::AchievementData::COMPLETED) return Place(row, m_Ready);
+        if (record->state() == pb::AchievementData::UNCOMPLETE) return Place(row, m_Running);
+        // A state this client does not know takes the chain's place and shows nothing.
+        m_Placed.insert(row.name);
     }
 
     std::vector<const Row*> Finish() {
