@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "App/GameAdmin.h"
 #include "Engine/Scene/Director.h"
@@ -34,6 +35,10 @@ double SecondsSince(Clock::time_point start) {
 }
 
 }  // namespace
+
+double Crowd::Times::Mean() const {
+    return frames.empty() ? 0 : std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+}
 
 double Crowd::Times::Quantile(double q) const {
     if (frames.empty()) return 0;

@@ -18,6 +18,7 @@ public:
     struct Times {
         std::vector<double> frames;  ///< Milliseconds, in the order run.
         double Median() const { return Quantile(0.5); }
+        double Mean() const;
         double Quantile(double q) const;
     };
 

@@ -9,6 +9,8 @@ namespace {
 constexpr int kMonsters = 200;
 constexpr int kCharacters = 50;
 constexpr int kFrames = 300;
+/// Steps differ: some handle a burst of messages, every third redraws the radar. The mean of many is the fair measure.
+constexpr int kLogicFrames = 3000;
 
 void Report(benchmark::State& state, const char* name, double value) {
     state.counters[name] = value;
@@ -47,15 +49,15 @@ void Crowd(benchmark::State& state) {
     }
 }
 
-/// The client's step alone, undrawn, with a quarter of the units and with all of them.
+/// The client's step alone, undrawn, with a quarter of the units and with all of them: the mean, in milliseconds.
 void Logic(benchmark::State& state) {
     for (auto _ : state) {
         Bench::Crowd crowd(200, 0);
         crowd.AddMonsters(250);
-        const double few = crowd.Run(kFrames, false).Median();
+        const double few = crowd.Run(kLogicFrames, false).Mean();
         Report(state, "units_250_shown", crowd.MonstersShown());
         crowd.AddMonsters(750);
-        const double many = crowd.Run(kFrames, false).Median();
+        const double many = crowd.Run(kLogicFrames, false).Mean();
         Report(state, "units_1000_shown", crowd.MonstersShown());
         state.SetIterationTime(many / 1000);
         Report(state, "units_250_ms", few);
