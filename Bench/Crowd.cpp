@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,9 @@ void Crowd::AddMonsters(int count) {
         if (!monster) Require({"a monster could not be summoned"});
         monster->lair = {spot - Point{64, 64}, {128, 128}};
     }
-    Wait(3);  // Units appear a few a frame, and their sheets load in the background.
+    const int everyone = static_cast<int>(Here().monsters.size());
+    WaitUntil([&] { return MonstersShown() == everyone; });
+    Wait(3);  // Their sheets load in the background.
 }
 
 int Crowd::MonstersShown() {
@@ -140,12 +143,19 @@ void Crowd::BeforeFrame() {
             Engine::Director::Instance().Draw();
             glFinish();
         }
-        if (m_FrameStarted) m_Times.frames.push_back(SecondsSince(m_FrameStart) * 1000);
+        if (m_FrameStarted) m_Times.frames.push_back(NowMs() - m_FrameStart);
         m_FrameStarted = true;
     }
     WalkSomeCharacters();
     Playtest::BeforeFrame();
-    m_FrameStart = Clock::now();
+    m_FrameStart = NowMs();
+}
+
+double Crowd::NowMs() const {
+    if (m_Draw) return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 Crowd::Times Crowd::Run(int frames, bool draw) {

@@ -12,7 +12,9 @@
 namespace Bench {
 
 /// The real client with its HUD, standing on a mosaic map among monsters and other characters who walk about in view.
-/// Every frame is timed, from the client's step to the end of its drawing; the server's share is left out.
+/// Every frame is timed, from the client's step to the end of its drawing; the server's share is left out. A drawn
+/// frame is timed by the wall clock, since the driver draws on threads of its own; an undrawn one by the processor time
+/// of this thread, which other programs on a busy machine do not lengthen.
 class Crowd : public Playtest {
 public:
     struct Times {
@@ -32,7 +34,7 @@ public:
     void AddMonsters(int count);
     /// The monsters that the client shows, of those the server has.
     int MonstersShown();
-    /// Runs the frames and gives their times; with `draw`, each frame is drawn and finished.
+    /// Runs the frames and gives their times in milliseconds; with `draw`, each frame is drawn and finished.
     Times Run(int frames, bool draw);
     /// Has the lead walk back and forth along the map while the frames run.
     Times RunWalking(int frames);
@@ -40,6 +42,7 @@ public:
 private:
     void BeforeFrame() override;
     void WalkSomeCharacters();
+    double NowMs() const;
     Server::Instance& Here();
     Point Spot(float spread);
 
@@ -51,7 +54,7 @@ private:
     bool m_Timing = false;
     bool m_Draw = false;
     bool m_FrameStarted = false;
-    std::chrono::steady_clock::time_point m_FrameStart;
+    double m_FrameStart = 0;
     Times m_Times;
     double m_LoginScreenSeconds = 0;
     double m_MapLoadSeconds = 0;

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Bench/Crowd.h"
 #include "Bench/Floor.h"
 #include "Engine/Scene/Director.h"
@@ -9,11 +12,18 @@ namespace {
 constexpr int kMonsters = 200;
 constexpr int kCharacters = 50;
 constexpr int kFrames = 300;
-/// Steps differ: some handle a burst of messages, every third redraws the radar. The mean of many is the fair measure.
-constexpr int kLogicFrames = 3000;
+/// Steps differ: some handle a burst of messages, every third redraws the radar. So a block of them is measured by its
+/// mean. Other programs slow some blocks down, by sharing a core or its caches, and the least of the means counts.
+constexpr int kLogicBlocks = 10;
 
 void Report(benchmark::State& state, const char* name, double value) {
     state.counters[name] = value;
+}
+
+double LeastMeanStep(Bench::Crowd& crowd) {
+    double least = INFINITY;
+    for (int block = 0; block < kLogicBlocks; ++block) least = std::min(least, crowd.Run(kFrames, false).Mean());
+    return least;
 }
 
 /// The same crowd in the same view, on maps of different sizes.
@@ -49,15 +59,15 @@ void Crowd(benchmark::State& state) {
     }
 }
 
-/// The client's step alone, undrawn, with a quarter of the units and with all of them: the mean, in milliseconds.
+/// The client's step alone, undrawn, with a quarter of the units and with all of them, in milliseconds.
 void Logic(benchmark::State& state) {
     for (auto _ : state) {
         Bench::Crowd crowd(200, 0);
         crowd.AddMonsters(250);
-        const double few = crowd.Run(kLogicFrames, false).Mean();
+        const double few = LeastMeanStep(crowd);
         Report(state, "units_250_shown", crowd.MonstersShown());
         crowd.AddMonsters(750);
-        const double many = crowd.Run(kLogicFrames, false).Mean();
+        const double many = LeastMeanStep(crowd);
         Report(state, "units_1000_shown", crowd.MonstersShown());
         state.SetIterationTime(many / 1000);
         Report(state, "units_250_ms", few);
