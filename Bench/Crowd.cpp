@@ -10,7 +10,6 @@
 
 #include "App/GameAdmin.h"
 #include "Engine/Scene/Director.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/UnitAdmin.h"
@@ -62,7 +61,7 @@ Crowd::Crowd(int mapSize, int characters) : m_Content(mapSize) {
             .name = fmt::format("Rover{}", index), .race = index % kRaces, .level = 1 + index % 40};
         Server::Character& walker = GetGame().CreateCharacter(nullptr, wanted);
         walker.base.set_mapid(MosaicContent::kMapId);
-        const Point spot = Spot(1);
+        const Point spot = Spot();
         walker.base.set_x(static_cast<int>(spot.x));
         walker.base.set_y(static_cast<int>(spot.y));
         m_Walkers.push_back(&walker);
@@ -86,10 +85,10 @@ Server::Instance& Crowd::Here() {
     return *GetGame().Get<Server::WorldRules>().InstanceOf(Hero());
 }
 
-Point Crowd::Spot(float spread) {
+Point Crowd::Spot() {
     const Server::MapLayout& map = *GetGame().Get<Server::WorldRules>().Layout(MosaicContent::kMapId);
-    std::uniform_real_distribution<float> across(-kHalfWidth * spread, kHalfWidth * spread);
-    std::uniform_real_distribution<float> down(-kHalfHeight * spread, kHalfHeight * spread);
+    std::uniform_real_distribution<float> across(-kHalfWidth, kHalfWidth);
+    std::uniform_real_distribution<float> down(-kHalfHeight, kHalfHeight);
     for (;;) {
         const Point spot = m_Home + Point{across(m_Random), down(m_Random)};
         if (map.IsWalkable(map.TileAt(spot))) return spot;
@@ -99,7 +98,7 @@ Point Crowd::Spot(float spread) {
 void Crowd::AddMonsters(int count) {
     auto& monsters = GetGame().Get<Server::MonsterRules>();
     for (int index = 0; index < count; ++index) {
-        const Point spot = Spot(1);
+        const Point spot = Spot();
         Server::Monster* monster = monsters.Summon(Here(), kMonsterKinds[index % std::size(kMonsterKinds)], spot);
         if (!monster) Require({"a monster could not be summoned"});
         monster->lair = {spot - Point{64, 64}, {128, 128}};
@@ -125,7 +124,7 @@ void Crowd::WalkSomeCharacters() {
     for (int i = 0; i < kWalkersAtATime; ++i) {
         Server::Character& walker =
             *m_Walkers[(m_Frame / kFramesBetweenWalks * kWalkersAtATime + i) % m_Walkers.size()];
-        const Point goal = Spot(1);
+        const Point goal = Spot();
         walker.base.set_x(static_cast<int>(goal.x));
         walker.base.set_y(static_cast<int>(goal.y));
         pb::MsgCharMove news;
@@ -170,10 +169,13 @@ Crowd::Times Crowd::Run(int frames, bool draw) {
 
 Crowd::Times Crowd::RunWalking(int frames) {
     Times times;
+    LeadController& lead = *LeadController::Instance();
     for (int done = 0, leg = 0; done < frames; done += kFramesEachWay, ++leg) {
-        LeadController::Instance()->JoySticksMove({leg % 2 ? -1.0f : 1.0f, 0});
+        const Point from = lead.GetLeadPos();
+        lead.JoySticksMove({leg % 2 ? -1.0f : 1.0f, 0});
         const Times part = Run(std::min(kFramesEachWay, frames - done), true);
         times.frames.insert(times.frames.end(), part.frames.begin(), part.frames.end());
+        times.walked += (lead.GetLeadPos() - from).Length();
     }
     LeadController::Instance()->JoySticksMove({});
     Settle();

@@ -19,6 +19,7 @@ class Crowd : public Playtest {
 public:
     struct Times {
         std::vector<double> frames;  ///< Milliseconds, in the order run.
+        double walked = 0;           ///< By the lead, in map pixels.
         double Median() const { return Quantile(0.5); }
         double Mean() const;
         double Quantile(double q) const;
@@ -44,7 +45,8 @@ private:
     void WalkSomeCharacters();
     double NowMs() const;
     Server::Instance& Here();
-    Point Spot(float spread);
+    /// A walkable place in the view around the start.
+    Point Spot();
 
     MosaicContent m_Content;
     std::mt19937 m_Random{3};

@@ -54,6 +54,7 @@ void Crowd(benchmark::State& state) {
         Report(state, "pixels", drawn.pixels);
         Report(state, "walking_median_ms", walking.Median());
         Report(state, "walking_p99_ms", walking.Quantile(0.99));
+        Report(state, "walked_px", walking.walked);
         Report(state, "login_screen_s", crowd.LoginScreenSeconds());
         Report(state, "map_load_s", crowd.MapLoadSeconds());
     }
