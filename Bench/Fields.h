@@ -16,7 +16,7 @@ inline TileField WalledInAmongScatteredWalls(int size, unsigned percentBlocked) 
 }
 
 /// Square rooms behind one-tile walls, each joined to a neighbour by a door two tiles wide, so that every room can be
-/// reached and the way from one corner to the other winds through most of them. A few more doors make loops.
+/// reached and the way from one corner to the other winds through many of them. A few more doors make loops.
 inline TileField Rooms(int size, int room) {
     TileField field{size, size};
     const int span = room + 1;

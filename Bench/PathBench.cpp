@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <list>
 
 #include "Bench/Fields.h"
@@ -48,7 +49,12 @@ void Search(benchmark::State& state, const Case& (*which)()) {
     const Case& chosen = which();
     LiteralPathFinder plain(chosen.field);
     Astar astar = chosen.field.MakeAstar();
-    if (FindAll(plain, chosen) != FindAll(astar, chosen)) state.SkipWithError("the two finders disagree");
+    // Ours finds a map's regions in its first search, and later ones reuse them.
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Path> ours = FindAll(astar, chosen);
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    if constexpr (!literal) state.counters["first_ms"] = first.count();
+    if (FindAll(plain, chosen) != ours) state.SkipWithError("the two finders disagree");
     for (auto _ : state) {
         if constexpr (literal) {
             benchmark::DoNotOptimize(FindAll(plain, chosen));
@@ -57,7 +63,7 @@ void Search(benchmark::State& state, const Case& (*which)()) {
         }
     }
     std::size_t steps = 0;
-    for (const Path& path : FindAll(astar, chosen)) steps += path.size();
+    for (const Path& path : ours) steps += path.size();
     state.counters["steps"] = static_cast<double>(steps);
 }
 
