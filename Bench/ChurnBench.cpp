@@ -40,11 +40,11 @@ void MemoryChurn(benchmark::State& state) {
     for (auto _ : state) {
         Churn churn;
         churn.Until(20);
-        const auto early = static_cast<double>(Bench::ResidentBytes());
+        state.counters["early_resident_mb"] = static_cast<double>(Bench::ResidentBytes()) / (1 << 20);
+        state.counters["early_mb"] = static_cast<double>(Bench::HeldBytes()) / (1 << 20);
         churn.Until(200);
-        const auto late = static_cast<double>(Bench::ResidentBytes());
-        state.counters["early_mb"] = early / (1 << 20);
-        state.counters["late_mb"] = late / (1 << 20);
+        state.counters["late_resident_mb"] = static_cast<double>(Bench::ResidentBytes()) / (1 << 20);
+        state.counters["late_mb"] = static_cast<double>(Bench::HeldBytes()) / (1 << 20);
     }
     state.counters["peak_mb"] = static_cast<double>(Bench::PeakResidentBytes()) / (1 << 20);
 }

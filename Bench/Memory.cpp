@@ -1,5 +1,6 @@
 #include "Bench/Memory.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,6 +12,11 @@ std::size_t ResidentBytes() {
     std::size_t pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::size_t HeldBytes() {
+    malloc_trim(0);
+    return ResidentBytes();
 }
 
 std::size_t PeakResidentBytes() {
