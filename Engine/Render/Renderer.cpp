@@ -41,10 +41,13 @@ void Renderer::BeginFrame(Size pixels, Size view) {
     m_PixelsPerUnit = pixels.width / view.width;
     m_Clips.assign(1, {Rect{Point{}, view}, frame});
     m_List->Begin(frame.width, frame.height);
+    m_Pixels = 0;
 }
 
 RenderStats Renderer::EndFrame() {
-    return m_List->Submit();
+    RenderStats stats = m_List->Submit();
+    stats.pixels = m_Pixels * m_PixelsPerUnit * m_PixelsPerUnit;
+    return stats;
 }
 
 void Renderer::Draw(const DrawState& state, const Paint& paint, std::span<const Quad> quads) {
@@ -68,6 +71,8 @@ void Renderer::Draw(const DrawState& state, const Paint& paint, std::span<const 
         const Rect box = state.transform.Apply(quad.rect);
         if (box.IsEmpty() || !clip.scene.Intersects(box)) continue;
         anyInView = true;
+        const Size shown = clip.scene.Intersection(box).size;
+        m_Pixels += shown.width * shown.height;
         low = {std::min(low.x, box.MinX()), std::min(low.y, box.MinY())};
         high = {std::max(high.x, box.MaxX()), std::max(high.y, box.MaxY())};
         addVertex(quad.rect.MinX(), quad.rect.MinY(), quad.bottomLeft);

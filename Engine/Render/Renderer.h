@@ -46,6 +46,8 @@ struct Paint {
 struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
+    /// Covered by the quads within their clips, in frame pixels, those under others counted again.
+    double pixels = 0;
 };
 
 /// Collects a frame's quads and draws them in as few calls as it can. The picture is always that of drawing them one
@@ -91,6 +93,7 @@ private:
     Ref<Texture> m_White;
     std::vector<Clip> m_Clips;
     float m_PixelsPerUnit = 1;
+    double m_Pixels = 0;
 };
 
 }  // namespace Engine

@@ -69,8 +69,11 @@ public:
     /// Throws when a player could not have taken the step.
     virtual void Require(const Outcome& step);
 
+protected:
+    /// Moves the server on by a frame and lets the two talk. A benchmark times what lies between two calls.
+    virtual void BeforeFrame();
+
 private:
-    void BeforeFrame();
     /// Serves the client until it has something to read, which gives true, or until nothing is in flight.
     bool Exchange();
 
