@@ -111,7 +111,7 @@ TEST_F(ActivityJourney, AnAwardIsTakenUntilItIsUsedUpAndTheTabIsRemembered) {
     Tap(Row(1));
     EXPECT_FALSE(IsShown(kGo));
     Wait(2);
-    Shot("activity_list_fence_festivals");
+    Shot("activity_list_fence");
 
     Tap("Activity/bg/exit");
     LogOut();

@@ -87,6 +87,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_EQ(TextOf(Page("post")), Say(GuildText::Member));
     EXPECT_FALSE(IsUsable(Page("modify")));
     Wait(4);
+    Shot("guild_panel");
     Shot("guild_info_fence");
     OpenGuild(kMemberTab);
     EXPECT_THAT(Names(kMembers), ElementsAre(Server::Resident::kAldric, Server::Resident::kBrenna, "Wren"));
