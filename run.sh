@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the local server and opens the game. Arguments go to the game; with
-# --login-host HOST no server is started.
+# --login-host HOST, or LANTERNVALE_LOGIN_HOST set, no server is started.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 bin=$root/build/release/bin
@@ -13,6 +13,7 @@ bin=$root/build/release/bin
 )
 
 needs_server() {
+    [[ -z ${LANTERNVALE_LOGIN_HOST-} ]] || return 1
     for argument; do
         case $argument in --login-host | --login-host=* | --help | -h | --version) return 1 ;; esac
     done

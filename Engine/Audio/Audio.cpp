@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <map>
@@ -80,6 +81,9 @@ bool StartEffect(std::string_view path) {
     return true;
 }
 
+/// Without a sound card, the ALSA library would print a page of errors before the mixer's one line that says so.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
@@ -88,6 +92,7 @@ int MixerVolume(float volume) {
 
 bool OpenDevice() {
     if (g_Mixer.hasDevice) return true;
+    snd_lib_error_set_handler(IgnoreAlsaError);
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         LogInfo("Playing without sound: {}", Mix_GetError());
         return false;

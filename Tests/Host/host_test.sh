@@ -87,6 +87,17 @@ TakesInputAndEndsCleanly() {
     wait $pid || fail "the game ended with code $?"
 }
 
+# Without a sound card the game plays on, and only its own line says so.
+PlaysOnWithoutSound() {
+    start_display
+    SDL_AUDIODRIVER=alsa "$game" --login-host 127.255.0.1 >"$log" 2>&1 &
+    local pid=$!
+    eventually find_window
+    kill -TERM $pid
+    wait $pid || fail "the game ended with code $?"
+    if grep -q "^ALSA lib" "$log"; then fail "the sound library wrote to the terminal"; fi
+}
+
 # A loopback address of this test's own, as the journeys choose theirs: no two live processes share an id.
 private_host() {
     echo "127.$((1 + ($$ >> 16))).$((($$ >> 8) & 255)).$(($$ & 255))"
