@@ -2,6 +2,8 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoOnlineRewards.pb.h"
 #include "Tests/Journeys/RewardSteps.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Hud/MainPanel.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ TEST_F(RewardJourney, TheOnlineCountdownTurnsIntoAnAwardInTheBag) {
     Wait(20);
     LogOut();
     Wait(5);
-    EXPECT_FALSE(IsShown("Main"));
+    EXPECT_EQ(UIAdmin::FindPanel<MainPanel>(), nullptr) << "nothing counts down behind the login screen";
     EnterWorld();
     EXPECT_THAT(TextOf(kCountdown), testing::MatchesRegex("00:[34][0-9]"));
 
