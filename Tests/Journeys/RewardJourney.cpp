@@ -2,6 +2,8 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoOnlineRewards.pb.h"
 #include "Tests/Journeys/RewardSteps.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Hud/MainPanel.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ protected:
 TEST_F(RewardJourney, TheOnlineCountdownTurnsIntoAnAwardInTheBag) {
     EnterWorld();
     EXPECT_THAT(TextOf(kCountdown), testing::MatchesRegex("00:5[0-9]|01:00"));
+    Shot("main_panel_online_countdown");
     EXPECT_FALSE(HasCaution(kOnlineAwardButton));
     Tap(kOnlineAwardButton);
     EXPECT_EQ(TextOf(Card(0, "title")), "1 min online");
@@ -28,7 +31,7 @@ TEST_F(RewardJourney, TheOnlineCountdownTurnsIntoAnAwardInTheBag) {
     Wait(20);
     LogOut();
     Wait(5);
-    EXPECT_FALSE(IsShown("Main"));
+    EXPECT_EQ(UIAdmin::FindPanel<MainPanel>(), nullptr) << "nothing counts down behind the login screen";
     EnterWorld();
     EXPECT_THAT(TextOf(kCountdown), testing::MatchesRegex("00:[34][0-9]"));
 
@@ -70,6 +73,21 @@ TEST_F(RewardJourney, ATakeThatIsRefusedIsNoSuccess) {
     EXPECT_FALSE(HasCaution(kOnlineAwardButton));
     EXPECT_THAT(TextOf(kCountdown), testing::MatchesRegex("00:5[0-9]"));
 
+    // A take that is never answered is forgotten with the session: the next state is no answer to it.
+    Push(pb::MSG_ONLINE_REWARDS, pb::OP_ONLINE_REWARDS_UPDATE_INFO, due);
+    GetServer().Hold(pb::MSG_ONLINE_REWARDS, pb::OP_ONLINE_REWARDS_TAKE_AWARD);
+    Tap(Card(0, "get"));
+    Tap("OnlineAward/root/exit");
+    LogOut();
+    WaitUntil([] { return Toasts().empty(); });
+    EnterWorld();
+    pb::NotifyOnlineRewardsUpdateInfo next;
+    next.mutable_data()->set_id(2);
+    next.mutable_data()->set_time(240);
+    Push(pb::MSG_ONLINE_REWARDS, pb::OP_ONLINE_REWARDS_UPDATE_INFO, next);
+    EXPECT_THAT(Toasts(), IsEmpty());
+
+    Tap(kOnlineAwardButton);
     pb::NotifyOnlineRewardsUpdateInfo allTaken;
     allTaken.mutable_data()->set_flag(true);
     Push(pb::MSG_ONLINE_REWARDS, pb::OP_ONLINE_REWARDS_UPDATE_INFO, allTaken);

@@ -69,7 +69,9 @@ TEST_F(SignInJourney, OnlyASignThatMovesTheDayOnIsCalledASuccess) {
     EXPECT_EQ(TextOf(kTimes), "0/30");
     EXPECT_TRUE(IsToday(1));
 
-    // A sign that is never answered is forgotten with the session.
+    // A sign that is never answered is forgotten with the session. Had it been kept, the server's day 1 at the next
+    // entry would read as the day after the 30th that was sent.
+    PushState(30, true);
     GetServer().Hold(pb::MSG_DAILY_SIGN, pb::OP_DAILY_SIGN_SIGN);
     Tap(kGet);
     Tap("DailySign/bg/exit");
