@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kHealBelowPercent = 50;
-constexpr int kRaceCount = 6;
 
 float Seconds(int64_t milliseconds) {
     return static_cast<float>(milliseconds) / 1000;
@@ -85,7 +84,7 @@ const Store::SkillInfo* SkillProxy::RowOf(const stSkillData* skill) {
 
 bool SkillProxy::SuitsLead(const Store::SkillInfo& row) {
     const int race = CharInfoProxy::Instance()->charBase.race();
-    return row.raceMask & (race > 0 && race < kRaceCount ? 1 << race : 1);
+    return row.raceMask & (race > 0 && race < Store::kRaceCount ? 1 << race : 1);
 }
 
 int SkillProxy::LearntLevel(int skillId) const {
