@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::string_view kItemCode = "/IT";
 constexpr int kPanelFontSize = 18;
 constexpr int kStripFontSize = 16;
 constexpr float kExpressionScale = 0.6f;
