@@ -2,7 +2,6 @@
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/CommonText.h"
 #include "Proxy/Confirm.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
@@ -83,10 +82,8 @@ void MarriageProxy::UI_MarriageApply_Click_Item(const VekMVC::Notification& note
 void MarriageProxy::UI_MarriageApply_Apply() {
     const Store::MarriageInfo* mode = MarriageReader::Find(m_SelectMode);
     if (!mode) return MainProxy::ShowCommonString(TextById(MarriageText::NoCeremonyChosen));
-    UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1(
-        "", UtilityHelper::format(TextById(MarriageText::ConfirmPrice), mode->cost),
-        Vek::MakeCallBack(this, &MarriageProxy::CB_Marry, Vek::IntToPtr(m_SelectMode)), TextById(CommonText::Ok),
-        nullptr, TextById(CommonText::Cancel), /*exitEnabled=*/false);
+    InsistOnAnswer(UtilityHelper::format(TextById(MarriageText::ConfirmPrice), mode->cost),
+                   Vek::MakeCallBack(this, &MarriageProxy::CB_Marry, Vek::IntToPtr(m_SelectMode)));
 }
 
 bool MarriageProxy::CB_Marry(void* mode) {
