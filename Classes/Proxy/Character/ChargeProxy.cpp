@@ -4,6 +4,7 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/RewardTables.h"
 #include "Store/Texts.h"
@@ -39,7 +40,7 @@ void ChargeProxy::UI_FristCharge_Exit() {
 }
 
 void ChargeProxy::UI_FristCharge_Charge() {
-    MainProxy::ShowCommonString(TextById(CommonText::NotOpenYet));
+    Say(CommonText::NotOpenYet);
 }
 
 void ChargeProxy::UI_FristCharge_ClickAward(const VekMVC::Notification& note) {

@@ -11,6 +11,7 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/RewardTables.h"
 #include "Store/Texts.h"
@@ -139,7 +140,7 @@ void VipProxy::UI_CharVipFence_ClickPageArrow(const VekMVC::Notification& note) 
 }
 
 void VipProxy::UI_CharVipFence_Charge() {
-    MainProxy::ShowCommonString(TextById(CharacterText::HowToCharge));
+    Say(CharacterText::HowToCharge);
 }
 
 void VipProxy::UI_CharVipFence_ClickAward(const VekMVC::Notification& note) {
@@ -150,7 +151,7 @@ void VipProxy::UI_CharVipFence_GetAward() {
     if (Lead().vip_award_id() < GetVipLevel()) {
         Req_TakeVipAward(Lead().vip_award_id() + 1);
     } else {
-        MainProxy::ShowCommonString(TextById(CharacterText::NoVipAward));
+        Say(CharacterText::NoVipAward);
     }
 }
 
@@ -161,7 +162,7 @@ void VipProxy::Req_TakeVipAward(int level) {
 }
 
 void VipProxy::handleResponseTakeVipAward(const pb::ResponseTakeVipAward& response) {
-    MainProxy::ShowCommonString(TextById(CharacterText::VipAwardTaken));
+    Say(CharacterText::VipAwardTaken);
     CharInfoProxy::Instance()->AfterTakeVipAward(response.vip_award_id());
     RefreshVip();
 }
@@ -185,7 +186,7 @@ void VipProxy::RefreshPrevilegeFunction() const {
 
 void VipProxy::UI_CharPrevilegeFence_Btn(const VekMVC::Notification& note) {
     switch (Vek::PtrToInt(note.getBody())) {
-        case kLocked: MainProxy::ShowCommonString(TextById(CharacterText::PrivilegeLocked)); break;
+        case kLocked: Say(CharacterText::PrivilegeLocked); break;
         case kRepair: ItemProxy::Req_RemoteOpenEquipRepair(); break;
         case kItemAuction: AuctionProxy::Instance()->Active_Auction_Item_Panel(kOpener); break;
         case kGoldAuction: AuctionProxy::Instance()->Active_Auction_Money_Panel(kOpener); break;

@@ -6,6 +6,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Say.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Forge/GemCompositePanel.h"
@@ -48,10 +49,6 @@ void IntensifyProxy::RegisterObservers() {
     Observe(GemCompositePanel::UI_GEM_COMPOSITE_TARGET_ITEM, &IntensifyProxy::UI_Click_ItemKind);
     Observe(GemCompositePanel::UI_GEM_COMPOSITE_CONSUME_ITEM, &IntensifyProxy::UI_GemComposite_Click_Consume);
     Observe(GemCompositePanel::UI_GEM_COMPOSITE_GO, &IntensifyProxy::UI_GemComposite_Go);
-}
-
-void IntensifyProxy::Say(ForgeText text) {
-    MainProxy::ShowCommonString(TextById(text));
 }
 
 int IntensifyProxy::CountInBag(int itemId) {

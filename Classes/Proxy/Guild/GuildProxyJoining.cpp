@@ -6,6 +6,7 @@
 #include "Proxy/Confirm.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
@@ -119,7 +120,7 @@ bool GuildProxy::CB_CreateGuild(void*) {
     GuildCreatePanel* panel = UIAdmin::FetchPanel<GuildCreatePanel>();
     const std::string name = panel->GetInputName();
     if (name.empty()) {
-        MainProxy::ShowCommonString(TextById(GuildText::NameMissing));
+        Say(GuildText::NameMissing);
         return true;
     }
     Req_CreateGuild(name);
@@ -135,7 +136,7 @@ void GuildProxy::Req_CreateGuild(const std::string& name) {
 
 void GuildProxy::handleResponseCreateGuild(const pb::ResponseCreateGuild& response) {
     if (response.result() != 0) return;
-    MainProxy::ShowCommonString(TextById(GuildText::Created));
+    Say(GuildText::Created);
     Req_GetGuildMemberList();
 }
 

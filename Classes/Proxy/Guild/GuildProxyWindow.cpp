@@ -3,6 +3,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
 #include "Store/Wording.h"
@@ -90,7 +91,7 @@ void GuildProxy::Req_ChangeGuildNotice(const std::string& notice) {
 void GuildProxy::handleNotifyChangeGuildNotice(const pb::NotifyChangeGuildNotice& notice) {
     m_GuildInfo.set_notice(notice.notice());
     RefreshGuildInfo();
-    if (m_NoticeChanging) MainProxy::ShowCommonString(TextById(GuildText::NoticeChanged));
+    if (m_NoticeChanging) Say(GuildText::NoticeChanged);
     m_NoticeChanging = false;
 }
 

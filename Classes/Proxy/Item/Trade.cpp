@@ -4,6 +4,7 @@
 
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemText.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/Texts.h"
 
@@ -23,7 +24,7 @@ bool IsIndex(int index, const auto& array) {
 
 std::optional<int> TotalToSend(uint64_t total) {
     if (total <= INT_MAX) return static_cast<int>(total);
-    MainProxy::ShowCommonString(TextById(ItemText::TotalTooLarge));
+    Say(ItemText::TotalTooLarge);
     return std::nullopt;
 }
 

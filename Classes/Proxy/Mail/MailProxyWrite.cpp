@@ -4,6 +4,7 @@
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Mail/MailProxy.h"
 #include "Proxy/Mail/MailText.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/Texts.h"
 #include "UI/Mail/MailWriteFence.h"
@@ -59,7 +60,7 @@ void MailProxy::Req_WriteMail(const pb::MailInfo& mail, const pb::ItemLocNum& it
 
 void MailProxy::handleResponseWriteMail(const pb::ResponseWriteMail& response) {
     if (response.result() != 0) return;
-    MainProxy::ShowCommonString(TextById(MailText::Sent));
+    Say(MailText::Sent);
     MailWriteFence::Instance()->SetContent("", " ");
     SetSendItem(kNoPackage, 0, 0);
 }

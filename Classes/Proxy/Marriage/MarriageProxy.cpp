@@ -7,6 +7,7 @@
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Marriage/MarriageText.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/SocialTables.h"
 #include "Store/Texts.h"
@@ -81,7 +82,7 @@ void MarriageProxy::UI_MarriageApply_Click_Item(const VekMVC::Notification& note
 
 void MarriageProxy::UI_MarriageApply_Apply() {
     const Store::MarriageInfo* mode = MarriageReader::Find(m_SelectMode);
-    if (!mode) return MainProxy::ShowCommonString(TextById(MarriageText::NoCeremonyChosen));
+    if (!mode) return Say(MarriageText::NoCeremonyChosen);
     InsistOnAnswer(UtilityHelper::format(TextById(MarriageText::ConfirmPrice), mode->cost),
                    Vek::MakeCallBack(this, &MarriageProxy::CB_Marry, Vek::IntToPtr(m_SelectMode)));
 }
@@ -115,8 +116,8 @@ void MarriageProxy::Req_AskMarry(bool agree) {
 }
 
 void MarriageProxy::handleNotifyMarry(const pb::NotifyMarry& notice) {
-    if (notice.result() != 0) return MainProxy::ShowCommonString(TextById(MarriageText::NotMarried));
-    MainProxy::ShowCommonString(TextById(MarriageText::Married));
+    if (notice.result() != 0) return Say(MarriageText::NotMarried);
+    Say(MarriageText::Married);
     UIAdmin::SetVisible<MarriageApplyPanel>(false);
     CharInfoProxy::Instance()->AfterMarry(notice.info().name());
 }
@@ -161,7 +162,7 @@ void MarriageProxy::Req_AskUnmarry(bool agree) {
 }
 
 void MarriageProxy::handleNotifyUnmarry(const pb::NotifyUnmarry& notice) {
-    if (notice.result() != 0) return MainProxy::ShowCommonString(TextById(MarriageText::NotDivorced));
-    MainProxy::ShowCommonString(TextById(MarriageText::Divorced));
+    if (notice.result() != 0) return Say(MarriageText::NotDivorced);
+    Say(MarriageText::Divorced);
     CharInfoProxy::Instance()->AfterUnMarry();
 }

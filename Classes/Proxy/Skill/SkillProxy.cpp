@@ -6,6 +6,7 @@
 #include "ProtoCommon/ProtoSkill.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Proxy/Skill/SkillText.h"
 #include "Store/SkillTables.h"
 #include "Store/Texts.h"
@@ -139,7 +140,7 @@ bool SkillProxy::IsSkillCanCast(const stSkillData* skill, const pb::CharData& le
     const Store::SkillInfo* row = RowOf(skill);
     if (!row || skill->remaining > 0) return false;
     if (row->mpCost <= lead.mp() && row->hpCost <= lead.hp()) return row->kind != Store::SkillInfo::kPassive;
-    if (explain) MainProxy::ShowCommonString(TextById(SkillText::TooWeakToCast));
+    if (explain) Say(SkillText::TooWeakToCast);
     return false;
 }
 
