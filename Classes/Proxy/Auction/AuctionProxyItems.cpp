@@ -2,7 +2,6 @@
 
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Auction/AuctionText.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Say.h"

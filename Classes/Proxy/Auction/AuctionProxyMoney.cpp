@@ -4,7 +4,6 @@
 #include "Proxy/Auction/AuctionText.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Say.h"
 #include "Store/Texts.h"
 #include "UI/Auction/AuctionMoneyFences.h"

@@ -1,6 +1,5 @@
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Auction/AuctionText.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/Texts.h"

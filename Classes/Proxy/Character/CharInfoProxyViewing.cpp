@@ -3,7 +3,6 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Chat/ChatProxy.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Say.h"

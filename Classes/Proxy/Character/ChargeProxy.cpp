@@ -1,13 +1,11 @@
 #include "Proxy/Character/ChargeProxy.h"
 
 #include "Proxy/CommonText.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/RewardTables.h"
-#include "Store/Texts.h"
 #include "UI/Character/FirstChargePanel.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/MainPanel.h"

@@ -8,7 +8,6 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Character/Percent.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Say.h"

@@ -4,10 +4,8 @@
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Say.h"
-#include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Forge/GemCompositePanel.h"
 #include "UI/Forge/IntensifyPages.h"

@@ -1,9 +1,7 @@
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Mail/MailProxy.h"
 #include "Proxy/Say.h"
 #include "Store/ItemTables.h"
-#include "Store/Texts.h"
 
 void ItemProxy::UI_Mail_Write_Item() {
     int pkg = 0, slot = 0, count = 0;

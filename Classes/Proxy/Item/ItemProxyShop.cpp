@@ -2,11 +2,9 @@
 #include <utility>
 
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Say.h"
-#include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Item/DummyBagPanel.h"
 #include "UI/Shop/ShopPanel.h"

@@ -2,11 +2,9 @@
 
 #include <climits>
 
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemText.h"
 #include "Proxy/Say.h"
 #include "Store/ItemTables.h"
-#include "Store/Texts.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include <cstdlib>
 
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Login/LoginProxy.h"
 #include "Proxy/Login/LoginText.h"
 #include "Proxy/RacePictures.h"

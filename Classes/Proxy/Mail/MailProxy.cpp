@@ -5,7 +5,6 @@
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Mail/MailText.h"
 #include "Proxy/Say.h"

@@ -1,12 +1,10 @@
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Mail/MailProxy.h"
 #include "Proxy/Mail/MailText.h"
 #include "Proxy/Say.h"
 #include "Store/ItemTables.h"
-#include "Store/Texts.h"
 #include "UI/Mail/MailWriteFence.h"
 
 void MailProxy::PrepareWritingPage() {

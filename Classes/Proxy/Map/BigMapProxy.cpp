@@ -5,7 +5,6 @@
 #include "App/GameAdmin.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Map/MapText.h"

@@ -9,7 +9,6 @@
 #include "Proxy/Say.h"
 #include "Proxy/Skill/SkillText.h"
 #include "Store/SkillTables.h"
-#include "Store/Texts.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Skill/SkillPanel.h"
 

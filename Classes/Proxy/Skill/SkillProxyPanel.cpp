@@ -3,7 +3,6 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/CommonText.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Say.h"
 #include "Proxy/Skill/SkillProxy.h"

@@ -5,7 +5,6 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/CommonText.h"
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Say.h"
 #include "Proxy/Social/SocialText.h"
 #include "Store/Texts.h"

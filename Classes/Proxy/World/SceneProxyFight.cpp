@@ -10,7 +10,6 @@
 #include "Proxy/World/WorldText.h"
 #include "Scene/Unit/LeadController.h"
 #include "Store/MapTables.h"
-#include "Store/Texts.h"
 
 namespace {
 
