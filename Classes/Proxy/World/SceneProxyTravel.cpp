@@ -10,7 +10,6 @@
 #include "Store/MapTables.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
-#include "UI/Dialog/HintPanel.h"
 #include "Vek/UtilityHelper.h"
 
 namespace {
