@@ -162,9 +162,8 @@ void GuildProxy::Req_InviteJoinGuild(const std::string& character) {
 }
 
 void GuildProxy::handleNotifyInviteJoinGuild(const pb::NotifyInviteJoinGuild& notice) {
-    AskToAccept(UtilityHelper::format(TextById(GuildText::Invitation), notice.charname(), notice.guildname()),
-                Vek::MakeCallBack(this, &GuildProxy::CB_BeInviteJoinGuild, Vek::IntToPtr(1)),
-                Vek::MakeCallBack(this, &GuildProxy::CB_BeInviteJoinGuild, Vek::IntToPtr(0)));
+    AskToAccept(UtilityHelper::format(TextById(GuildText::Invitation), notice.charname(), notice.guildname()), this,
+                &GuildProxy::CB_BeInviteJoinGuild);
 }
 
 bool GuildProxy::CB_BeInviteJoinGuild(void* agree) {

@@ -99,9 +99,7 @@ void MarriageProxy::Req_Marry(int mode) {
 }
 
 void MarriageProxy::handleRequestAskMarry() {
-    AskToAccept(TextById(MarriageText::Proposal),
-                Vek::MakeCallBack(this, &MarriageProxy::CB_ResponseAskMarry, Vek::IntToPtr(true)),
-                Vek::MakeCallBack(this, &MarriageProxy::CB_ResponseAskMarry));
+    AskToAccept(TextById(MarriageText::Proposal), this, &MarriageProxy::CB_ResponseAskMarry);
 }
 
 bool MarriageProxy::CB_ResponseAskMarry(void* agree) {
@@ -145,9 +143,7 @@ void MarriageProxy::Req_Unmarry(int type) {
 }
 
 void MarriageProxy::handleRequestAskUnmarry() {
-    AskToAccept(TextById(MarriageText::DivorceAsked),
-                Vek::MakeCallBack(this, &MarriageProxy::CB_ResponseAskUnMarry, Vek::IntToPtr(true)),
-                Vek::MakeCallBack(this, &MarriageProxy::CB_ResponseAskUnMarry));
+    AskToAccept(TextById(MarriageText::DivorceAsked), this, &MarriageProxy::CB_ResponseAskUnMarry);
 }
 
 bool MarriageProxy::CB_ResponseAskUnMarry(void* agree) {
