@@ -1,4 +1,5 @@
 #include <optional>
+#include <string>
 
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr Rgb3 kWhite{255, 255, 255};
 constexpr Rgb3 kShort{196, 15, 18};
-
-std::string Number(int value) {
-    return UtilityHelper::format("%d", value);
-}
 
 const Store::GuildSkillInfo::SkillInfo* LevelOf(const Store::GuildSkillInfo& skill, int level) {
     for (const Store::GuildSkillInfo::SkillInfo& entry : skill.levels) {
@@ -64,7 +61,8 @@ void GuildProxy::RefreshGuildScience() const {
         row.enable = IsManager() && enough;
         page->SetSciences(0, row);
     }
-    page->SetInfo(Number(guild.resource1()), Number(guild.resource2()), Number(guild.credits()));
+    page->SetInfo(std::to_string(guild.resource1()), std::to_string(guild.resource2()),
+                  std::to_string(guild.credits()));
 }
 
 void GuildProxy::UI_GuildScience_LevelUp() {
@@ -138,8 +136,8 @@ void GuildProxy::RefreshGuildSkills() const {
         row.name = UtilityHelper::format("%s.Lv%d", skill.name, shown);
         page->SetSkills(index++, row);
     }
-    page->SetInfo(Number(guild.resource1()), Number(guild.resource2()), Number(guild.credits()),
-                  Number(self->credits()));
+    page->SetInfo(std::to_string(guild.resource1()), std::to_string(guild.resource2()), std::to_string(guild.credits()),
+                  std::to_string(self->credits()));
     page->ResetSkills(index);
 }
 
@@ -231,13 +229,13 @@ void GuildProxy::UI_GuildContribute_Click_Crystal() {
 
 bool GuildProxy::CB_ContributeOre(void* count) {
     m_DonateOre = Vek::PtrToInt(count);
-    UIAdmin::FetchPanel<GuildContributePanel>()->SetOreCount(Number(m_DonateOre));
+    UIAdmin::FetchPanel<GuildContributePanel>()->SetOreCount(std::to_string(m_DonateOre));
     return true;
 }
 
 bool GuildProxy::CB_ContributeCrystal(void* count) {
     m_DonateCrystal = Vek::PtrToInt(count);
-    UIAdmin::FetchPanel<GuildContributePanel>()->SetCrystalCount(Number(m_DonateCrystal));
+    UIAdmin::FetchPanel<GuildContributePanel>()->SetCrystalCount(std::to_string(m_DonateCrystal));
     return true;
 }
 
