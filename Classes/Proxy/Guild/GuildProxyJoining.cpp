@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr Rgb3 kWhite{255, 255, 255};
 constexpr Rgb3 kTooLow{255, 128, 128};
 
 }  // namespace
@@ -52,7 +51,7 @@ void GuildProxy::RefreshGuildList() const {
     for (int row = 0; row < m_GuildList.size(); ++row) {
         const pb::GuildInfo& guild = m_GuildList.Get(row);
         panel->SetGuild(row, guild.name(), guild.master(), UtilityHelper::format("%d", guild.level()),
-                        level < guild.require_level() ? kTooLow : kWhite,
+                        level < guild.require_level() ? kTooLow : Engine::kWhite,
                         UtilityHelper::format("%d/%d", guild.cur_member(), guild.max_member()),
                         UtilityHelper::format("%s:%d", TextById(GuildText::LevelCondition), guild.require_level()),
                         TextOrEmpty(guild.require_verify() ? GuildText::NeedsApproval : GuildText::FreeToJoin), row);
@@ -79,7 +78,7 @@ void GuildProxy::UI_GuildList_ClickGuild(const VekMVC::Notification& note) {
     if (row < 0 || row >= m_GuildList.size()) return;
     const Point at = UIAdmin::FetchPanel<GuildListPanel>()->m_ClickPoint;
     MenuPanel::Open({{Vek::MakeCallBack(this, &GuildProxy::Menu_ApplyJoin, Vek::IntToPtr(row)),
-                      TextOrEmpty(GuildText::Apply), kWhite}},
+                      TextOrEmpty(GuildText::Apply), Engine::kWhite}},
                     MENU_GUILD_LIST, at);
 }
 

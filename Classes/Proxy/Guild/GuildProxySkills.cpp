@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr Rgb3 kWhite{255, 255, 255};
 constexpr Rgb3 kShort{196, 15, 18};
 
 const Store::GuildSkillInfo::SkillInfo* LevelOf(const Store::GuildSkillInfo& skill, int level) {
@@ -46,7 +45,8 @@ void GuildProxy::RefreshGuildScience() const {
     page->ResetSciences(1);
     const int level = guild.level();
     if (GuildLevelReader::Find(level)) {
-        GuildStudyFence::stStudy row{.resColor = kWhite, .title = TextOrEmpty(GuildText::Develop), .tag = level};
+        GuildStudyFence::stStudy row{
+            .resColor = Engine::kWhite, .title = TextOrEmpty(GuildText::Develop), .tag = level};
         bool enough = false;
         if (const Store::GuildLevelInfo* next = GuildLevelReader::Find(level + 1)) {
             row.res = Costs(next->req1, next->req2, next->req3, level);
@@ -89,7 +89,7 @@ void GuildProxy::RefreshGuildSkills() const {
     page->ResetSkills(std::ssize(skills));
     int index = 0;
     for (const Store::GuildSkillInfo& skill : skills) {
-        GuildStudyFence::stStudy row{.resColor = kWhite, .tag = skill.id};
+        GuildStudyFence::stStudy row{.resColor = Engine::kWhite, .tag = skill.id};
         const pb::GuildSkillData* developed = GetGuildSkillData(skill.id);
         const stSkillData* learnt = SkillProxy::Instance()->GetSkillData(skill.id);
         const std::optional<int> g = developed ? std::optional(developed->level()) : std::nullopt;
