@@ -127,7 +127,7 @@ void VipProxy::RefreshVipPrevilegeList() const {
 
     page->SetNextVip(format(TextById(CharacterText::VipLevel), m_BrowsedLevel));
     page->ResetPrivileges(static_cast<int>(row->previliges.size()));
-    for (int i = 0; i < std::ssize(row->previliges); ++i) page->SetPrivilege(i, row->previliges[i], {255, 255, 255});
+    for (int i = 0; i < std::ssize(row->previliges); ++i) page->SetPrivilege(i, row->previliges[i], Engine::kWhite);
     page->SetArrowButtonBright(CharVipFence::ARROW_LEFT, m_BrowsedLevel != 1);
     page->SetArrowButtonBright(CharVipFence::ARROW_RIGHT,
                                m_BrowsedLevel == 1 || VipPreviligeReader::Find(m_BrowsedLevel + 1));

@@ -60,7 +60,7 @@ bool IntensifyProxy::HasMaterial(const Store::ItemCount& material) {
 }
 
 Rgb3 IntensifyProxy::ColorOfCount(const Store::ItemCount& material) {
-    return CountInBag(material.itemId) < material.count ? Rgb3{255, 64, 64} : Rgb3{255, 255, 255};
+    return CountInBag(material.itemId) < material.count ? Rgb3{255, 64, 64} : Engine::kWhite;
 }
 
 void IntensifyProxy::UI_Click_ItemKind(const Notification& itemId) {
