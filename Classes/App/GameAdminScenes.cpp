@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kMainCityType = 0;
 constexpr size_t kTexturePurgeBytes = size_t{38} << 20;
 
 std::string MapFile(const Store::MapInfo& map, std::string_view extension) {
@@ -133,12 +132,12 @@ void GameAdmin::PurgeTexture() {
 
 bool GameAdmin::IsCanHangUpMap() const {
     const Store::MapInfo* map = MapReader::Find(m_CurrentMapId);
-    return map && map->mapType != kMainCityType;
+    return map && map->mapType != Store::MapInfo::kMainCity;
 }
 
 bool GameAdmin::IsMainCityMap() const {
     const Store::MapInfo* map = MapReader::Find(m_CurrentMapId);
-    return map && map->mapType == kMainCityType;
+    return map && map->mapType == Store::MapInfo::kMainCity;
 }
 
 void GameAdmin::InitMap(TileMapLayer* layer) {

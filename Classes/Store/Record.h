@@ -47,7 +47,6 @@ struct ItemCount {
 
 /// Races are class * 2, plus 1 for the female look. A race mask has a bit for each race that it admits.
 inline constexpr int kRaceCount = 6;
-inline constexpr int kAllRaces = (1 << kRaceCount) - 1;
 
 constexpr bool MaskAdmitsRace(int raceMask, int race) {
     return race >= 0 && race < kRaceCount && (raceMask >> race & 1) != 0;

@@ -2,9 +2,9 @@
 
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Auction/AuctionText.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Say.h"
 #include "Store/Texts.h"
 #include "UI/Auction/AuctionItemFences.h"
 #include "UI/Auction/AuctionSellBoxPanels.h"
@@ -79,7 +79,7 @@ void AuctionProxy::handleResponseAuctionBuyItem(const pb::ResponseAuctionBuyItem
     m_Items.onSale.Remove(m_BuyAuctionId);
     RefreshBuyItems();
     RefreshBuyItemFenceInfos();
-    MainProxy::ShowCommonString(TextById(AuctionText::Bought));
+    Say(AuctionText::Bought);
 }
 
 bool AuctionProxy::CB_CancelSellItem(void* auctionId) {
@@ -151,11 +151,11 @@ bool AuctionProxy::CB_SellItemTotalPrice(void* price) {
 
 void AuctionProxy::UI_AuctionSellItemBox_Sell() {
     if (std::ssize(m_Items.own) >= m_Param.sell_item_max()) {
-        MainProxy::ShowCommonString(TextById(AuctionText::TooManyOffers));
+        Say(AuctionText::TooManyOffers);
     } else if (m_SellItem.loc_num().num() > 0 && m_SellItem.require_money() > 0) {
         SendCmd(m_SellItem);
     } else {
-        MainProxy::ShowCommonString(TextById(AuctionText::AmountMissing));
+        Say(AuctionText::AmountMissing);
     }
 }
 

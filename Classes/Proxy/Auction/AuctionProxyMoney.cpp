@@ -4,7 +4,7 @@
 #include "Proxy/Auction/AuctionText.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Store/Texts.h"
 #include "UI/Auction/AuctionMoneyFences.h"
 #include "UI/Auction/AuctionSellBoxPanels.h"
@@ -60,7 +60,7 @@ void AuctionProxy::handleResponseAuctionBuyMoney(const pb::ResponseAuctionBuyMon
     m_Moneys.onSale.Remove(m_BuyAuctionId);
     RefreshBuyMoneys();
     RefreshBuyMoneyFenceInfos();
-    MainProxy::ShowCommonString(TextById(AuctionText::MoneyBought));
+    Say(AuctionText::MoneyBought);
 }
 
 void AuctionProxy::UI_AuctionSellMoney_ClickItem(const VekMVC::Notification& note) {
@@ -126,7 +126,7 @@ void AuctionProxy::UI_AuctionSellMoneyBox_Sell() {
     if (m_SellMoney.money() > 0 && m_SellMoney.require_gold() > 0) {
         SendCmd(m_SellMoney);
     } else {
-        MainProxy::ShowCommonString(TextById(AuctionText::AmountMissing));
+        Say(AuctionText::AmountMissing);
     }
 }
 

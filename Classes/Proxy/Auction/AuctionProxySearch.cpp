@@ -1,6 +1,6 @@
 #include "Proxy/Auction/AuctionProxy.h"
 #include "Proxy/Auction/AuctionText.h"
-#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/Texts.h"
 #include "UI/Auction/AuctionItemFences.h"
@@ -59,7 +59,7 @@ bool AuctionProxy::Menu_SelectMainType(void* key) {
 
 void AuctionProxy::UI_AuctionBuyItem_SubType() {
     const int mainType = m_Items.search.filter_item_main_type();
-    if (mainType == kAnyType) return MainProxy::ShowCommonString(TextById(AuctionText::ChooseMainType));
+    if (mainType == kAnyType) return Say(AuctionText::ChooseMainType);
     const auto* row = ItemClassifyReader::Find(mainType);
     if (!row) return;
 

@@ -128,7 +128,7 @@ void CharInfoProxy::LeadCharacterLevelUp(int level) {
     SystemProxy::Instance()->PlayEffectSound("levelup.mp3");
     ItemProxy::Instance()->AfterLevelUp();
     ChatProxy::Instance()->AddShortcutHint_String(
-        UtilityHelper::format(TextOrEmpty(CharacterText::LevelReached), level), {255, 255, 255});
+        UtilityHelper::format(TextOrEmpty(CharacterText::LevelReached), level), Engine::kWhite);
 
     MissionProxy* missions = MissionProxy::Instance();
     missions->FilterAcceptableMission();

@@ -3,9 +3,9 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Chat/ChatProxy.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Say.h"
 #include "Proxy/Social/SocialProxy.h"
 #include "Proxy/Social/TeamProxy.h"
 #include "Proxy/World/SceneProxy.h"
@@ -34,7 +34,7 @@ void InviteToTeam(const std::string& name, int leadId) {
     if (!team->IsInTeam(name) || (team->IsTeamMaster(leadId) && team->GetMemberCount() <= kMaxMembersToInvite)) {
         team->Req_TeamInvite(name);
     } else {
-        MainProxy::ShowCommonString(TextById(CharacterText::CannotInvite));
+        Say(CharacterText::CannotInvite);
     }
 }
 

@@ -1,12 +1,11 @@
 #include "Proxy/Character/ChargeProxy.h"
 
 #include "Proxy/CommonText.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/RewardTables.h"
-#include "Store/Texts.h"
 #include "UI/Character/FirstChargePanel.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/MainPanel.h"
@@ -39,7 +38,7 @@ void ChargeProxy::UI_FristCharge_Exit() {
 }
 
 void ChargeProxy::UI_FristCharge_Charge() {
-    MainProxy::ShowCommonString(TextById(CommonText::NotOpenYet));
+    Say(CommonText::NotOpenYet);
 }
 
 void ChargeProxy::UI_FristCharge_ClickAward(const VekMVC::Notification& note) {

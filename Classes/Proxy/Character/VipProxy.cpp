@@ -8,9 +8,9 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Character/Percent.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/RewardTables.h"
 #include "Store/Texts.h"
@@ -127,7 +127,7 @@ void VipProxy::RefreshVipPrevilegeList() const {
 
     page->SetNextVip(format(TextById(CharacterText::VipLevel), m_BrowsedLevel));
     page->ResetPrivileges(static_cast<int>(row->previliges.size()));
-    for (int i = 0; i < std::ssize(row->previliges); ++i) page->SetPrivilege(i, row->previliges[i], {255, 255, 255});
+    for (int i = 0; i < std::ssize(row->previliges); ++i) page->SetPrivilege(i, row->previliges[i], Engine::kWhite);
     page->SetArrowButtonBright(CharVipFence::ARROW_LEFT, m_BrowsedLevel != 1);
     page->SetArrowButtonBright(CharVipFence::ARROW_RIGHT,
                                m_BrowsedLevel == 1 || VipPreviligeReader::Find(m_BrowsedLevel + 1));
@@ -139,7 +139,7 @@ void VipProxy::UI_CharVipFence_ClickPageArrow(const VekMVC::Notification& note) 
 }
 
 void VipProxy::UI_CharVipFence_Charge() {
-    MainProxy::ShowCommonString(TextById(CharacterText::HowToCharge));
+    Say(CharacterText::HowToCharge);
 }
 
 void VipProxy::UI_CharVipFence_ClickAward(const VekMVC::Notification& note) {
@@ -150,7 +150,7 @@ void VipProxy::UI_CharVipFence_GetAward() {
     if (Lead().vip_award_id() < GetVipLevel()) {
         Req_TakeVipAward(Lead().vip_award_id() + 1);
     } else {
-        MainProxy::ShowCommonString(TextById(CharacterText::NoVipAward));
+        Say(CharacterText::NoVipAward);
     }
 }
 
@@ -161,7 +161,7 @@ void VipProxy::Req_TakeVipAward(int level) {
 }
 
 void VipProxy::handleResponseTakeVipAward(const pb::ResponseTakeVipAward& response) {
-    MainProxy::ShowCommonString(TextById(CharacterText::VipAwardTaken));
+    Say(CharacterText::VipAwardTaken);
     CharInfoProxy::Instance()->AfterTakeVipAward(response.vip_award_id());
     RefreshVip();
 }
@@ -185,7 +185,7 @@ void VipProxy::RefreshPrevilegeFunction() const {
 
 void VipProxy::UI_CharPrevilegeFence_Btn(const VekMVC::Notification& note) {
     switch (Vek::PtrToInt(note.getBody())) {
-        case kLocked: MainProxy::ShowCommonString(TextById(CharacterText::PrivilegeLocked)); break;
+        case kLocked: Say(CharacterText::PrivilegeLocked); break;
         case kRepair: ItemProxy::Req_RemoteOpenEquipRepair(); break;
         case kItemAuction: AuctionProxy::Instance()->Active_Auction_Item_Panel(kOpener); break;
         case kGoldAuction: AuctionProxy::Instance()->Active_Auction_Money_Panel(kOpener); break;

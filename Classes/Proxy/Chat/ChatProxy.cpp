@@ -58,7 +58,7 @@ Rgb3 GetChannelColor(pb::ChatChannel channel) {
         case pb::CHAT_CHANNEL_COUNTRY: return {255, 146, 29};
         case pb::CHAT_CHANNEL_SERVER: return {126, 255, 187};
         case pb::CHAT_CHANNEL_SYSTEM: return {0, 255, 255};
-        default: return {255, 255, 255};
+        default: return Engine::kWhite;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ProtoCommon/ProtoChatting.pb.h"
 #include "UI/Chat/ChatPanel.h"
@@ -16,6 +17,9 @@ struct stChatValue {
     std::string content;
     google::protobuf::RepeatedPtrField<pb::ChatReceiveAttachInfo> attachments;
 };
+
+/// Marks the place of the attached item in a line, as it is typed and as it comes.
+inline constexpr std::string_view kItemCode = "/IT";
 
 Rgb3 GetChannelColor(pb::ChatChannel channel);
 /// Draws text in which a slash and two digits of an emoticon's id stand for its picture. It never splits a

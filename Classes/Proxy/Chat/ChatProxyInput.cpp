@@ -13,9 +13,6 @@
 
 namespace {
 
-/// Marks the place of the attached item in the line.
-constexpr std::string_view kItemCode = "/IT";
-
 /// A code is added whole or not at all.
 bool FitsInField(const std::string& text) {
     size_t characters = 0;

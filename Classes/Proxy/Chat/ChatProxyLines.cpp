@@ -18,11 +18,9 @@
 
 namespace {
 
-constexpr std::string_view kItemCode = "/IT";
 constexpr int kPanelFontSize = 18;
 constexpr int kStripFontSize = 16;
 constexpr float kExpressionScale = 0.6f;
-constexpr Rgb3 kWhite{255, 255, 255};
 constexpr Rgb3 kPlusLevel{0, 255, 0};
 
 /// The bytes of an emoticon's code after its slash: up to two, and never part of a character.
@@ -67,7 +65,7 @@ void ChatProxy::AddChatValueImpl(const stChatValue& value, RichViewImpl* view, b
             {.text = std::move(text), .newLine = false, .color = runColor, .fontSize = size});
     };
     const auto name = [&](const std::string& who) {
-        Text* text = header(UtilityHelper::format("%s", who), kWhite);
+        Text* text = header(UtilityHelper::format("%s", who), Engine::kWhite);
         text->SetTouchable(inPanel);
         if (panel) panel->SetRoleNameTouchEvent(text);
     };

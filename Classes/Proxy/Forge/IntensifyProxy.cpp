@@ -4,9 +4,8 @@
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
-#include "Store/Texts.h"
+#include "Proxy/Say.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Forge/GemCompositePanel.h"
 #include "UI/Forge/IntensifyPages.h"
@@ -50,10 +49,6 @@ void IntensifyProxy::RegisterObservers() {
     Observe(GemCompositePanel::UI_GEM_COMPOSITE_GO, &IntensifyProxy::UI_GemComposite_Go);
 }
 
-void IntensifyProxy::Say(ForgeText text) {
-    MainProxy::ShowCommonString(TextById(text));
-}
-
 int IntensifyProxy::CountInBag(int itemId) {
     return ItemProxy::Instance()->GetItemCount_ByItemId(PACKAGE_BAG, itemId);
 }
@@ -65,7 +60,7 @@ bool IntensifyProxy::HasMaterial(const Store::ItemCount& material) {
 }
 
 Rgb3 IntensifyProxy::ColorOfCount(const Store::ItemCount& material) {
-    return CountInBag(material.itemId) < material.count ? Rgb3{255, 64, 64} : Rgb3{255, 255, 255};
+    return CountInBag(material.itemId) < material.count ? Rgb3{255, 64, 64} : Engine::kWhite;
 }
 
 void IntensifyProxy::UI_Click_ItemKind(const Notification& itemId) {

@@ -30,7 +30,6 @@ private:
 
     void RegisterProtocol();
     void RegisterObservers();
-    static void Say(ForgeText text);
     static int CountInBag(int itemId);
     /// Tells the player when it is not so.
     static bool HasMaterial(const Store::ItemCount& material);

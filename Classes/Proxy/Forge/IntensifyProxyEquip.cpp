@@ -5,6 +5,7 @@
 #include "Proxy/Guide/GuideLogic.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Say.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Forge/IntensifyPages.h"

@@ -5,6 +5,7 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Guild/GuildApprovePanel.h"
@@ -228,7 +229,7 @@ void GuildProxy::handleNotifyGuildRemoveMember(const pb::NotifyGuildRemoveMember
     RemoveMember(notice.name());
     m_GuildInfo.set_cur_member(m_Members.size());
     if (CharInfoProxy::Instance()->IsSelf(notice.name())) {
-        MainProxy::ShowCommonString(TextById(GuildText::YouLeft));
+        Say(GuildText::YouLeft);
         ClearMembers();
         m_GuildInfo.Clear();
         CharInfoProxy::Instance()->AfterLeaveGuild();

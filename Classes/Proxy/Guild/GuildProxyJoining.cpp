@@ -6,6 +6,7 @@
 #include "Proxy/Confirm.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr Rgb3 kWhite{255, 255, 255};
 constexpr Rgb3 kTooLow{255, 128, 128};
 
 }  // namespace
@@ -51,7 +51,7 @@ void GuildProxy::RefreshGuildList() const {
     for (int row = 0; row < m_GuildList.size(); ++row) {
         const pb::GuildInfo& guild = m_GuildList.Get(row);
         panel->SetGuild(row, guild.name(), guild.master(), UtilityHelper::format("%d", guild.level()),
-                        level < guild.require_level() ? kTooLow : kWhite,
+                        level < guild.require_level() ? kTooLow : Engine::kWhite,
                         UtilityHelper::format("%d/%d", guild.cur_member(), guild.max_member()),
                         UtilityHelper::format("%s:%d", TextById(GuildText::LevelCondition), guild.require_level()),
                         TextOrEmpty(guild.require_verify() ? GuildText::NeedsApproval : GuildText::FreeToJoin), row);
@@ -78,7 +78,7 @@ void GuildProxy::UI_GuildList_ClickGuild(const VekMVC::Notification& note) {
     if (row < 0 || row >= m_GuildList.size()) return;
     const Point at = UIAdmin::FetchPanel<GuildListPanel>()->m_ClickPoint;
     MenuPanel::Open({{Vek::MakeCallBack(this, &GuildProxy::Menu_ApplyJoin, Vek::IntToPtr(row)),
-                      TextOrEmpty(GuildText::Apply), kWhite}},
+                      TextOrEmpty(GuildText::Apply), Engine::kWhite}},
                     MENU_GUILD_LIST, at);
 }
 
@@ -119,7 +119,7 @@ bool GuildProxy::CB_CreateGuild(void*) {
     GuildCreatePanel* panel = UIAdmin::FetchPanel<GuildCreatePanel>();
     const std::string name = panel->GetInputName();
     if (name.empty()) {
-        MainProxy::ShowCommonString(TextById(GuildText::NameMissing));
+        Say(GuildText::NameMissing);
         return true;
     }
     Req_CreateGuild(name);
@@ -135,7 +135,7 @@ void GuildProxy::Req_CreateGuild(const std::string& name) {
 
 void GuildProxy::handleResponseCreateGuild(const pb::ResponseCreateGuild& response) {
     if (response.result() != 0) return;
-    MainProxy::ShowCommonString(TextById(GuildText::Created));
+    Say(GuildText::Created);
     Req_GetGuildMemberList();
 }
 
@@ -161,9 +161,8 @@ void GuildProxy::Req_InviteJoinGuild(const std::string& character) {
 }
 
 void GuildProxy::handleNotifyInviteJoinGuild(const pb::NotifyInviteJoinGuild& notice) {
-    AskToAccept(UtilityHelper::format(TextById(GuildText::Invitation), notice.charname(), notice.guildname()),
-                Vek::MakeCallBack(this, &GuildProxy::CB_BeInviteJoinGuild, Vek::IntToPtr(1)),
-                Vek::MakeCallBack(this, &GuildProxy::CB_BeInviteJoinGuild, Vek::IntToPtr(0)));
+    AskToAccept(UtilityHelper::format(TextById(GuildText::Invitation), notice.charname(), notice.guildname()), this,
+                &GuildProxy::CB_BeInviteJoinGuild);
 }
 
 bool GuildProxy::CB_BeInviteJoinGuild(void* agree) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Rgb3 kWhite{255, 255, 255};
-
 /// The title that a promotion or a demotion gives, or none for a title out of range.
 std::optional<pb::GuildTitle> NewTitle(int title, bool promote) {
     switch (title) {
@@ -40,7 +38,7 @@ void GuildProxy::UI_GuildMember_ClickMember(const VekMVC::Notification& note) {
     std::vector<FunPairInfo> entries;
     const auto offer = [&](CharacterAction action) { entries.push_back(social->MenuEntry(action, 0)); };
     const auto own = [&](GuildText title, bool (GuildProxy::*callback)(void*)) {
-        entries.push_back({Vek::MakeCallBack(this, callback), TextOrEmpty(title), kWhite});
+        entries.push_back({Vek::MakeCallBack(this, callback), TextOrEmpty(title), Engine::kWhite});
     };
     if (target->online() && !onSelf) {
         offer(CharacterAction::View);

@@ -1,4 +1,5 @@
 #include <optional>
+#include <string>
 
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
@@ -15,12 +16,7 @@
 
 namespace {
 
-constexpr Rgb3 kWhite{255, 255, 255};
 constexpr Rgb3 kShort{196, 15, 18};
-
-std::string Number(int value) {
-    return UtilityHelper::format("%d", value);
-}
 
 const Store::GuildSkillInfo::SkillInfo* LevelOf(const Store::GuildSkillInfo& skill, int level) {
     for (const Store::GuildSkillInfo::SkillInfo& entry : skill.levels) {
@@ -49,7 +45,8 @@ void GuildProxy::RefreshGuildScience() const {
     page->ResetSciences(1);
     const int level = guild.level();
     if (GuildLevelReader::Find(level)) {
-        GuildStudyFence::stStudy row{.resColor = kWhite, .title = TextOrEmpty(GuildText::Develop), .tag = level};
+        GuildStudyFence::stStudy row{
+            .resColor = Engine::kWhite, .title = TextOrEmpty(GuildText::Develop), .tag = level};
         bool enough = false;
         if (const Store::GuildLevelInfo* next = GuildLevelReader::Find(level + 1)) {
             row.res = Costs(next->req1, next->req2, next->req3, level);
@@ -64,7 +61,8 @@ void GuildProxy::RefreshGuildScience() const {
         row.enable = IsManager() && enough;
         page->SetSciences(0, row);
     }
-    page->SetInfo(Number(guild.resource1()), Number(guild.resource2()), Number(guild.credits()));
+    page->SetInfo(std::to_string(guild.resource1()), std::to_string(guild.resource2()),
+                  std::to_string(guild.credits()));
 }
 
 void GuildProxy::UI_GuildScience_LevelUp() {
@@ -91,7 +89,7 @@ void GuildProxy::RefreshGuildSkills() const {
     page->ResetSkills(std::ssize(skills));
     int index = 0;
     for (const Store::GuildSkillInfo& skill : skills) {
-        GuildStudyFence::stStudy row{.resColor = kWhite, .tag = skill.id};
+        GuildStudyFence::stStudy row{.resColor = Engine::kWhite, .tag = skill.id};
         const pb::GuildSkillData* developed = GetGuildSkillData(skill.id);
         const stSkillData* learnt = SkillProxy::Instance()->GetSkillData(skill.id);
         const std::optional<int> g = developed ? std::optional(developed->level()) : std::nullopt;
@@ -138,8 +136,8 @@ void GuildProxy::RefreshGuildSkills() const {
         row.name = UtilityHelper::format("%s.Lv%d", skill.name, shown);
         page->SetSkills(index++, row);
     }
-    page->SetInfo(Number(guild.resource1()), Number(guild.resource2()), Number(guild.credits()),
-                  Number(self->credits()));
+    page->SetInfo(std::to_string(guild.resource1()), std::to_string(guild.resource2()), std::to_string(guild.credits()),
+                  std::to_string(self->credits()));
     page->ResetSkills(index);
 }
 
@@ -231,13 +229,13 @@ void GuildProxy::UI_GuildContribute_Click_Crystal() {
 
 bool GuildProxy::CB_ContributeOre(void* count) {
     m_DonateOre = Vek::PtrToInt(count);
-    UIAdmin::FetchPanel<GuildContributePanel>()->SetOreCount(Number(m_DonateOre));
+    UIAdmin::FetchPanel<GuildContributePanel>()->SetOreCount(std::to_string(m_DonateOre));
     return true;
 }
 
 bool GuildProxy::CB_ContributeCrystal(void* count) {
     m_DonateCrystal = Vek::PtrToInt(count);
-    UIAdmin::FetchPanel<GuildContributePanel>()->SetCrystalCount(Number(m_DonateCrystal));
+    UIAdmin::FetchPanel<GuildContributePanel>()->SetCrystalCount(std::to_string(m_DonateCrystal));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <string>
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
 #include "Store/Wording.h"
@@ -18,10 +20,6 @@ namespace {
 
 constexpr Rgb3 kOnline{255, 255, 255};
 constexpr Rgb3 kOffline{194, 194, 194};
-
-std::string Number(int value) {
-    return UtilityHelper::format("%d", value);
-}
 
 }  // namespace
 
@@ -65,13 +63,13 @@ void GuildProxy::RefreshGuildInfo() const {
     GuildInfoFence* page = GuildInfoFence::Shown();
     if (!page) return;
     const pb::GuildInfo& info = m_GuildInfo;
-    page->SetGuildInfo(info.name(), Number(info.level()),
-                       UtilityHelper::format("%d/%d", info.cur_member(), info.max_member()), Number(info.resource1()),
-                       Number(info.resource2()), Number(info.credits()));
+    page->SetGuildInfo(
+        info.name(), std::to_string(info.level()), UtilityHelper::format("%d/%d", info.cur_member(), info.max_member()),
+        std::to_string(info.resource1()), std::to_string(info.resource2()), std::to_string(info.credits()));
     page->SetContent(info.notice(), info.notice());
     const pb::GuildMemberInfo* self = GetSelf();
     if (!self) return;
-    page->SetGuildSelfInfo(GuildTitleToString(self->title()), Number(self->credits()));
+    page->SetGuildSelfInfo(GuildTitleToString(self->title()), std::to_string(self->credits()));
     page->SetNoticeModiyable(self->title() != pb::GUILD_MEMBER);
 }
 
@@ -90,14 +88,14 @@ void GuildProxy::Req_ChangeGuildNotice(const std::string& notice) {
 void GuildProxy::handleNotifyChangeGuildNotice(const pb::NotifyChangeGuildNotice& notice) {
     m_GuildInfo.set_notice(notice.notice());
     RefreshGuildInfo();
-    if (m_NoticeChanging) MainProxy::ShowCommonString(TextById(GuildText::NoticeChanged));
+    if (m_NoticeChanging) Say(GuildText::NoticeChanged);
     m_NoticeChanging = false;
 }
 
 // The member page
 
 std::string GuildProxy::LastColumnOf(const pb::GuildMemberInfo& member, int64_t now) const {
-    if (!m_ShowOnlineState) return Number(member.credits());
+    if (!m_ShowOnlineState) return std::to_string(member.credits());
     if (member.online()) return TextOrEmpty(GuildText::Online);
     return UtilityHelper::stringTime(
         static_cast<unsigned>(std::clamp<int64_t>(now - member.offlinetime(), 0, INT32_MAX)));
@@ -118,7 +116,7 @@ void GuildProxy::RefreshGuildMembers() const {
             continue;
         }
         if (member->online()) ++online;
-        page->SetMembers(index, member->name(), race->name, Number(member->level()),
+        page->SetMembers(index, member->name(), race->name, std::to_string(member->level()),
                          GuildTitleToString(member->title()), LastColumnOf(*member, now),
                          member->online() ? kOnline : kOffline, index);
     }

@@ -6,6 +6,7 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemKinds.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Say.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Store/Texts.h"
 #include "UI/Auction/AuctionItemFences.h"
@@ -156,7 +157,7 @@ bool ItemProxy::CB_ViewItem_Equip(void*) {
     const Store::ItemInfo* row = GetViewItemTable();
     if (!row) return true;
     if (!AdmitsLeadRace(*row) || IsAboveLeadLevel(row->levelReq)) {
-        MainProxy::ShowCommonString(TextById(AdmitsLeadRace(*row) ? ItemText::LevelTooLow : ItemText::WrongRace));
+        Say(AdmitsLeadRace(*row) ? ItemText::LevelTooLow : ItemText::WrongRace);
         return true;
     }
     Req_EquipItem(m_View.pkg(), m_View.slot());

@@ -1,8 +1,7 @@
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Mail/MailProxy.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
-#include "Store/Texts.h"
 
 void ItemProxy::UI_Mail_Write_Item() {
     int pkg = 0, slot = 0, count = 0;
@@ -23,7 +22,7 @@ bool ItemProxy::CB_ViewItem_MailSendItem(void*) {
     const Store::ItemInfo* row = GetViewItemTable();
     if (!row) return true;
     if (GetViewItem()->bind() || !row->tooltipFlag2) {
-        MainProxy::ShowCommonString(TextById(ItemText::CannotBeMailed));
+        Say(ItemText::CannotBeMailed);
     } else {
         AskAmountOfViewItem(&ItemProxy::CB_MailSendItemWithNumber);
     }

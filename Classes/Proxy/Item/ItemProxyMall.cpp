@@ -3,9 +3,9 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/CommonText.h"
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Say.h"
 #include "Proxy/Social/SocialProxy.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
@@ -149,7 +149,7 @@ bool ItemProxy::OfferChargeIfShort() {
 }
 
 bool ItemProxy::CB_Dialog_ChargeAtOnce(void*) {
-    MainProxy::ShowCommonString(TextById(CommonText::NotOpenYet));
+    Say(CommonText::NotOpenYet);
     return true;
 }
 
@@ -166,7 +166,7 @@ void ItemProxy::Req_BuyCashShopItem() const {
 
 void ItemProxy::handleResponseBuyCashShopItem(const pb::ResponseBuyCashShopItem& response) {
     if (response.result() != 0) return;
-    MainProxy::ShowCommonString(TextById(m_Mall.receiver.empty() ? ItemText::Purchased : ItemText::GiftSent));
+    Say(m_Mall.receiver.empty() ? ItemText::Purchased : ItemText::GiftSent);
 }
 
 // Gifts
@@ -202,7 +202,7 @@ void ItemProxy::UI_SendItem_Send() {
     const Store::ItemInfo* row = ChosenMallRow();
     if (!row) return;
     m_Mall.receiver = UIAdmin::FetchPanel<SendItemPanel>()->GetInputName();
-    if (m_Mall.receiver.empty()) return MainProxy::ShowCommonString(TextById(ItemText::NameTheReceiver));
+    if (m_Mall.receiver.empty()) return Say(ItemText::NameTheReceiver);
     Confirm(format(TextById(ItemText::ConfirmGift), m_Mall.Total(), m_Mall.count, row->name, m_Mall.receiver),
             Vek::MakeCallBack(this, &ItemProxy::CB_ConfirmSendCashItem));
 }

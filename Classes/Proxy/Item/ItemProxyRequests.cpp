@@ -7,6 +7,7 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemKinds.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Say.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Dialog/HintPanel.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kBagCard = 54001;
 constexpr int kSafeCard = 54002;
-
-void Say(ItemText text) {
-    MainProxy::ShowCommonString(TextById(text));
-}
 
 template <class Request>
 void SendAbout(const pb::ItemLoc& loc) {

@@ -2,10 +2,9 @@
 #include <utility>
 
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
-#include "Store/Texts.h"
+#include "Proxy/Say.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Item/DummyBagPanel.h"
 #include "UI/Shop/ShopPanel.h"
@@ -162,7 +161,7 @@ bool ItemProxy::CB_ViewItem_Sell(void*) {
     } else if (row->sellable) {
         CB_SellItemWithNumber(Vek::IntToPtr(count));
     } else {
-        MainProxy::ShowCommonString(TextById(ItemText::NotSellable));
+        Say(ItemText::NotSellable);
     }
     return true;
 }
@@ -181,6 +180,6 @@ bool ItemProxy::CB_SellItemWithNumber(void* count) {
 
 void ItemProxy::handleResponseSellItem(const pb::ResponseSellItem& response) {
     if (response.result() != 0) return;
-    MainProxy::ShowCommonString(TextById(ItemText::Sold));
+    Say(ItemText::Sold);
     if (m_Shop.page == ShopPanel::PAGE_BUYBACK) SendCmd(pb::RequestBuybackGetItem());
 }

@@ -18,9 +18,9 @@ namespace {
 
 using Column = ItemViewPanel::Column;
 
-constexpr Rgb3 kWhite{255, 255, 255};
-constexpr Rgb3 kRed{255, 0, 0};
-constexpr Rgb3 kGreen{0, 255, 0};
+using Engine::kGreen;
+using Engine::kRed;
+using Engine::kWhite;
 constexpr Rgb3 kSoftGreen{111, 255, 111};
 constexpr Rgb3 kSoftRed{255, 111, 111};
 constexpr Rgb3 kSoftBlue{111, 111, 255};

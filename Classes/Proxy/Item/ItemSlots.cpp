@@ -9,7 +9,6 @@ using UtilityHelper::format;
 namespace {
 
 constexpr const char* kLockImage = "UI/item/item_lock.png";
-constexpr Rgb3 kRed{255, 0, 0};
 
 }  // namespace
 
@@ -47,7 +46,7 @@ stItemWidgetInfo GeneratorItemWidgetInfo(const pb::ItemData* item, const Store::
     if (item->bind() != 0) info.markImage1 = kLockImage;
     if (IsExpired(*item, *row)) {
         info.text1 = TextOrEmpty(ItemText::Expired);
-        info.text1Color = kRed;
+        info.text1Color = Engine::kRed;
     }
     if (IsEquipment(row->type) && item->equip_info().star() >= 1) info.text2 = format("+%d", item->equip_info().star());
     info.count = item->overlay();

@@ -2,10 +2,9 @@
 
 #include <climits>
 
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemText.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
-#include "Store/Texts.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ bool IsIndex(int index, const auto& array) {
 
 std::optional<int> TotalToSend(uint64_t total) {
     if (total <= INT_MAX) return static_cast<int>(total);
-    MainProxy::ShowCommonString(TextById(ItemText::TotalTooLarge));
+    Say(ItemText::TotalTooLarge);
     return std::nullopt;
 }
 

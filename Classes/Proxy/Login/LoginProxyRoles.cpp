@@ -2,10 +2,10 @@
 #include <cstdlib>
 
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Login/LoginProxy.h"
 #include "Proxy/Login/LoginText.h"
 #include "Proxy/RacePictures.h"
+#include "Proxy/Say.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
@@ -168,11 +168,9 @@ void LoginProxy::Req_CreateCharacter(const std::string& name) {
 
 void LoginProxy::handleResponseCreateChar(const pb::ResponseCreateChar& response) {
     switch (response.result()) {
-        case pb::CREATE_CHAR_ERROR_SUCCESS:
-            MainProxy::ShowCommonString(TextById(LoginText::CharacterCreated));
-            return Req_UserCharList();
-        case pb::CREATE_CHAR_ERROR_ALREADY_EXIST: return MainProxy::ShowCommonString(TextById(LoginText::NameTaken));
-        case pb::CREATE_CHAR_ERROR_FORBIDNAME: return MainProxy::ShowCommonString(TextById(LoginText::NameForbidden));
+        case pb::CREATE_CHAR_ERROR_SUCCESS: Say(LoginText::CharacterCreated); return Req_UserCharList();
+        case pb::CREATE_CHAR_ERROR_ALREADY_EXIST: return Say(LoginText::NameTaken);
+        case pb::CREATE_CHAR_ERROR_FORBIDNAME: return Say(LoginText::NameForbidden);
         default: return;
     }
 }

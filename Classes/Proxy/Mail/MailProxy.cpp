@@ -5,9 +5,9 @@
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Mail/MailText.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/Texts.h"
 #include "UI/Mail/MailListFence.h"
@@ -193,7 +193,7 @@ void MailProxy::handleResponseTakeOutAttachment(const pb::ResponseTakeOutAttachm
         MarkTaken(m_MailList[index]);
         if (index == m_SelectIndex) RefreshMailContent(m_MailList[index]);
     }
-    if (!response.id_list().empty()) MainProxy::ShowCommonString(TextById(MailText::AttachmentsTaken));
+    if (!response.id_list().empty()) Say(MailText::AttachmentsTaken);
     RefreshMailList();
 }
 

@@ -1,11 +1,10 @@
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Mail/MailProxy.h"
 #include "Proxy/Mail/MailText.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
-#include "Store/Texts.h"
 #include "UI/Mail/MailWriteFence.h"
 
 void MailProxy::PrepareWritingPage() {
@@ -59,7 +58,7 @@ void MailProxy::Req_WriteMail(const pb::MailInfo& mail, const pb::ItemLocNum& it
 
 void MailProxy::handleResponseWriteMail(const pb::ResponseWriteMail& response) {
     if (response.result() != 0) return;
-    MainProxy::ShowCommonString(TextById(MailText::Sent));
+    Say(MailText::Sent);
     MailWriteFence::Instance()->SetContent("", " ");
     SetSendItem(kNoPackage, 0, 0);
 }

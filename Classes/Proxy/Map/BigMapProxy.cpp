@@ -5,10 +5,10 @@
 #include "App/GameAdmin.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Map/MapText.h"
+#include "Proxy/Say.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Store/ItemTables.h"
 #include "Store/MapTables.h"
@@ -150,7 +150,7 @@ void BigMapProxy::UI_MapLevelBack() {
 void BigMapProxy::UI_MapLevelClickLevel(const VekMVC::Notification& note) {
     const int level = Vek::PtrToInt(note.getBody());
     // The level after the last unlocked one is the one to play next.
-    if (!IsLevelUnlocked(level - 1)) return MainProxy::ShowCommonString(TextById(MapText::LevelLocked));
+    if (!IsLevelUnlocked(level - 1)) return Say(MapText::LevelLocked);
     m_Level = level;
     RefreshMapLevel();
 }

@@ -2,12 +2,12 @@
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
-#include "Proxy/CommonText.h"
 #include "Proxy/Confirm.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Marriage/MarriageText.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/SocialTables.h"
 #include "Store/Texts.h"
@@ -82,11 +82,9 @@ void MarriageProxy::UI_MarriageApply_Click_Item(const VekMVC::Notification& note
 
 void MarriageProxy::UI_MarriageApply_Apply() {
     const Store::MarriageInfo* mode = MarriageReader::Find(m_SelectMode);
-    if (!mode) return MainProxy::ShowCommonString(TextById(MarriageText::NoCeremonyChosen));
-    UIAdmin::SetVisible<HintPanel>(true)->ShowCommonDialog1(
-        "", UtilityHelper::format(TextById(MarriageText::ConfirmPrice), mode->cost),
-        Vek::MakeCallBack(this, &MarriageProxy::CB_Marry, Vek::IntToPtr(m_SelectMode)), TextById(CommonText::Ok),
-        nullptr, TextById(CommonText::Cancel), /*exitEnabled=*/false);
+    if (!mode) return Say(MarriageText::NoCeremonyChosen);
+    InsistOnAnswer(UtilityHelper::format(TextById(MarriageText::ConfirmPrice), mode->cost),
+                   Vek::MakeCallBack(this, &MarriageProxy::CB_Marry, Vek::IntToPtr(m_SelectMode)));
 }
 
 bool MarriageProxy::CB_Marry(void* mode) {
@@ -101,9 +99,7 @@ void MarriageProxy::Req_Marry(int mode) {
 }
 
 void MarriageProxy::handleRequestAskMarry() {
-    AskToAccept(TextById(MarriageText::Proposal),
-                Vek::MakeCallBack(this, &MarriageProxy::CB_ResponseAskMarry, Vek::IntToPtr(true)),
-                Vek::MakeCallBack(this, &MarriageProxy::CB_ResponseAskMarry));
+    AskToAccept(TextById(MarriageText::Proposal), this, &MarriageProxy::CB_ResponseAskMarry);
 }
 
 bool MarriageProxy::CB_ResponseAskMarry(void* agree) {
@@ -118,8 +114,8 @@ void MarriageProxy::Req_AskMarry(bool agree) {
 }
 
 void MarriageProxy::handleNotifyMarry(const pb::NotifyMarry& notice) {
-    if (notice.result() != 0) return MainProxy::ShowCommonString(TextById(MarriageText::NotMarried));
-    MainProxy::ShowCommonString(TextById(MarriageText::Married));
+    if (notice.result() != 0) return Say(MarriageText::NotMarried);
+    Say(MarriageText::Married);
     UIAdmin::SetVisible<MarriageApplyPanel>(false);
     CharInfoProxy::Instance()->AfterMarry(notice.info().name());
 }
@@ -147,9 +143,7 @@ void MarriageProxy::Req_Unmarry(int type) {
 }
 
 void MarriageProxy::handleRequestAskUnmarry() {
-    AskToAccept(TextById(MarriageText::DivorceAsked),
-                Vek::MakeCallBack(this, &MarriageProxy::CB_ResponseAskUnMarry, Vek::IntToPtr(true)),
-                Vek::MakeCallBack(this, &MarriageProxy::CB_ResponseAskUnMarry));
+    AskToAccept(TextById(MarriageText::DivorceAsked), this, &MarriageProxy::CB_ResponseAskUnMarry);
 }
 
 bool MarriageProxy::CB_ResponseAskUnMarry(void* agree) {
@@ -164,7 +158,7 @@ void MarriageProxy::Req_AskUnmarry(bool agree) {
 }
 
 void MarriageProxy::handleNotifyUnmarry(const pb::NotifyUnmarry& notice) {
-    if (notice.result() != 0) return MainProxy::ShowCommonString(TextById(MarriageText::NotDivorced));
-    MainProxy::ShowCommonString(TextById(MarriageText::Divorced));
+    if (notice.result() != 0) return Say(MarriageText::NotDivorced);
+    Say(MarriageText::Divorced);
     CharInfoProxy::Instance()->AfterUnMarry();
 }

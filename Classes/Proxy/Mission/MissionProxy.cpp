@@ -4,11 +4,10 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Guide/GuideLogic.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Mission/MissionText.h"
+#include "Proxy/Say.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Scene/Behave/MoveBehaves.h"
-#include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Mission/BriefMissionPanel.h"
 #include "UI/Mission/CharMissionFence.h"
@@ -178,7 +177,7 @@ void MissionProxy::handleResponseAcceptMission(const pb::ResponseAcceptMission& 
 
 void MissionProxy::handleResponseCompleteMission(const pb::ResponseCompleteMission& response) {
     if (response.result() != 0) return;
-    MainProxy::ShowCommonString(TextById(MissionText::Complete));
+    Say(MissionText::Complete);
     SystemProxy::Instance()->PlayEffectSound("missionevent.mp3");
     // The others stay until their closed record comes.
     if (!IsDaily(response.mission_id())) return;
@@ -188,7 +187,7 @@ void MissionProxy::handleResponseCompleteMission(const pb::ResponseCompleteMissi
 
 void MissionProxy::handleResponseCancelMission(const pb::ResponseCancelMission& response) {
     if (response.result() != 0) return;
-    MainProxy::ShowCommonString(TextById(MissionText::GivenUp));
+    Say(MissionText::GivenUp);
     RemoveMission(response.mission_id());
     RefreshLists();
     GuideLogic::Instance()->Event_CloseMission(response.mission_id());

@@ -11,7 +11,6 @@
 #include "Scene/Unit/UnitAdmin.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
-#include "UI/Mission/BriefMissionPanel.h"
 #include "UI/Mission/QuickMissionFence.h"
 #include "Vek/Format.h"
 

@@ -6,16 +6,15 @@
 #include "ProtoCommon/ProtoSkill.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Proxy/Skill/SkillText.h"
 #include "Store/SkillTables.h"
-#include "Store/Texts.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Skill/SkillPanel.h"
 
 namespace {
 
 constexpr int kHealBelowPercent = 50;
-constexpr int kRaceCount = 6;
 
 float Seconds(int64_t milliseconds) {
     return static_cast<float>(milliseconds) / 1000;
@@ -85,7 +84,7 @@ const Store::SkillInfo* SkillProxy::RowOf(const stSkillData* skill) {
 
 bool SkillProxy::SuitsLead(const Store::SkillInfo& row) {
     const int race = CharInfoProxy::Instance()->charBase.race();
-    return row.raceMask & (race > 0 && race < kRaceCount ? 1 << race : 1);
+    return row.raceMask & (race > 0 && race < Store::kRaceCount ? 1 << race : 1);
 }
 
 int SkillProxy::LearntLevel(int skillId) const {
@@ -140,7 +139,7 @@ bool SkillProxy::IsSkillCanCast(const stSkillData* skill, const pb::CharData& le
     const Store::SkillInfo* row = RowOf(skill);
     if (!row || skill->remaining > 0) return false;
     if (row->mpCost <= lead.mp() && row->hpCost <= lead.hp()) return row->kind != Store::SkillInfo::kPassive;
-    if (explain) MainProxy::ShowCommonString(TextById(SkillText::TooWeakToCast));
+    if (explain) Say(SkillText::TooWeakToCast);
     return false;
 }
 

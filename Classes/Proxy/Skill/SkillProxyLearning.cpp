@@ -3,6 +3,7 @@
 #include "Proxy/CommonText.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Say.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/Skill/SkillText.h"
 #include "Proxy/System/SystemProxy.h"
@@ -13,10 +14,6 @@
 #include "UI/Skill/SkillPanel.h"
 
 namespace {
-
-void Say(SkillText text) {
-    MainProxy::ShowCommonString(TextById(text));
-}
 
 pb::ShortcutKeyData ShortcutFor(int skillId) {
     pb::ShortcutKeyData shortcut;

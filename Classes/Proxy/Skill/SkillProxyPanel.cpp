@@ -3,8 +3,8 @@
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/CommonText.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Say.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/Skill/SkillText.h"
 #include "Store/ItemTables.h"
@@ -104,7 +104,7 @@ void SkillProxy::UI_Skill_Exit() {
 }
 
 void SkillProxy::UI_Skill_Page(const VekMVC::Notification& note) {
-    if (Vek::PtrToInt(note.getBody()) == kUnopenedPage) MainProxy::ShowCommonString(TextById(CommonText::NotOpenYet));
+    if (Vek::PtrToInt(note.getBody()) == kUnopenedPage) Say(CommonText::NotOpenYet);
 }
 
 void SkillProxy::UI_Skill_Click_Skill(const VekMVC::Notification& note) {

@@ -5,7 +5,7 @@
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/CommonText.h"
 #include "Proxy/Confirm.h"
-#include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Proxy/Social/SocialText.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
@@ -112,7 +112,7 @@ void SocialProxy::handleResponseFriendList(const pb::ResponseFriendList& respons
 }
 
 void SocialProxy::handleResponseAddFriend(const pb::ResponseAddFriend& response) {
-    MainProxy::ShowCommonString(TextById(SocialText::FriendAdded));
+    Say(SocialText::FriendAdded);
     m_FriendSet.insert({response.info()});
     RefreshFriends();
 }
@@ -129,7 +129,7 @@ bool SocialProxy::CB_ConfirmAddOppositeFriend(void*) {
 }
 
 void SocialProxy::handleResponseRemoveFriend(const pb::ResponseRemoveFriend& response) {
-    MainProxy::ShowCommonString(TextById(SocialText::FriendRemoved));
+    Say(SocialText::FriendRemoved);
     const auto found = FindRelation(m_FriendSet, response.charid());
     if (found != m_FriendSet.end()) m_FriendSet.erase(found);
     RefreshFriends();
@@ -160,5 +160,5 @@ bool SocialProxy::CB_AddFriend(void*) {
 }
 
 void SocialProxy::UI_Relation_Invite() {
-    MainProxy::ShowCommonString(TextById(CommonText::NotOpenYet));
+    Say(CommonText::NotOpenYet);
 }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr Rgb3 kWhite{255, 255, 255};
 constexpr Rgb3 kOwnRow{255, 128, 0};
 
 using Titles = std::array<TopListText, TopListLevelFence::kColumns>;
@@ -66,7 +65,7 @@ void FillList(const std::vector<Row>& rows, const Titles& titles, int myOrder, T
     for (const Row& row : rows) {
         Columns columns;
         if (!toColumns(row, columns)) continue;
-        const Rgb3 color = row.order() == myOrder ? kOwnRow : kWhite;
+        const Rgb3 color = row.order() == myOrder ? kOwnRow : Engine::kWhite;
         fence->SetListItem(shown, columns.place, columns.name, columns.second, columns.country, columns.value, color,
                            shown + 1);
         ++shown;

@@ -3,6 +3,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
+#include "Proxy/Say.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/World/SceneRecords.h"
@@ -126,7 +127,7 @@ void SceneProxy::UI_RevivePreMap() {
 }
 
 void SceneProxy::UI_ReviveLocal() {
-    if (CountReviveItems() == 0) return MainProxy::ShowCommonString(TextById(WorldText::NoReviveItem));
+    if (CountReviveItems() == 0) return Say(WorldText::NoReviveItem);
     Req_CharRevive(pb::REVIVE_LOCAL);
     UIAdmin::SetVisible<RevivePanel>(false);
 }

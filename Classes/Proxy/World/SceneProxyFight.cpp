@@ -3,13 +3,13 @@
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Say.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/World/SceneRecords.h"
 #include "Proxy/World/WorldText.h"
 #include "Scene/Unit/LeadController.h"
 #include "Store/MapTables.h"
-#include "Store/Texts.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ bool SceneProxy::Req_CharAttackUnits(const std::vector<UnitKEY>& targets, const 
     for (const UnitKEY& target : targets) {
         if (target.type == UNIT_TYPE_CHAR) {
             if (PkMode() == Store::MapInfo::kNoPk && IsCharEnemy(target.id)) {
-                MainProxy::ShowCommonString(TextById(WorldText::NoPkHere));
+                Say(WorldText::NoPkHere);
                 return false;
             }
             if (SkillProxy::Instance()->IsCharHasBuff(target.id, kProtectionBuff)) {
@@ -66,7 +66,7 @@ bool SceneProxy::Req_CharAttackUnits(const std::vector<UnitKEY>& targets, const 
     const bool hitsCharacters = !onCharacters.target_list().empty();
     if (hitsMonsters) SendCmd(onMonsters);
     if (hitsCharacters) SendCmd(onCharacters);
-    if (metProtection && !hitsCharacters) MainProxy::ShowCommonString(TextById(WorldText::TargetProtected));
+    if (metProtection && !hitsCharacters) Say(WorldText::TargetProtected);
     return hitsMonsters || hitsCharacters;
 }
 

@@ -10,7 +10,6 @@
 #include "Store/MapTables.h"
 #include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
-#include "UI/Dialog/HintPanel.h"
 #include "Vek/UtilityHelper.h"
 
 namespace {
@@ -69,9 +68,8 @@ void SceneProxy::Req_GoHome() {
 void SceneProxy::handleNotifyDuplicateVote(const pb::NotifyDuplicateVote& notice) {
     const Store::MapInfo* dungeon = MapReader::Find(notice.map_id());
     if (!dungeon) return;
-    AskToAccept(UtilityHelper::format(TextById(WorldText::DungeonVote), notice.charname(), dungeon->name),
-                Vek::MakeCallBack(this, &SceneProxy::CB_DuplicateVote, Vek::IntToPtr(1)),
-                Vek::MakeCallBack(this, &SceneProxy::CB_DuplicateVote));
+    AskToAccept(UtilityHelper::format(TextById(WorldText::DungeonVote), notice.charname(), dungeon->name), this,
+                &SceneProxy::CB_DuplicateVote);
 }
 
 bool SceneProxy::CB_DuplicateVote(void* agree) {

@@ -17,7 +17,7 @@ void CharAttriFence::InitRoot() {
     }
 }
 
-CharAttriFence::Gauge CharAttriFence::FindGauge(int index) const {
+Gauge CharAttriFence::FindGauge(int index) const {
     return {Find<LoadingBar>(format("bar%d", index)), Find<Text>(format("barvalue%d", index))};
 }
 
@@ -25,11 +25,6 @@ void CharAttriFence::OnPlusTouched(Widget& plus, TouchPhase phase) {
     if (phase == TouchPhase::Moved) return;
     Notify(phase == TouchPhase::Began ? UI_CHAR_ATTRI_UPPOINT_BEGIN : UI_CHAR_ATTRI_UPPOINT_END,
            Vek::IntToPtr(plus.Tag()));
-}
-
-void CharAttriFence::Gauge::Set(StringArg text, int percent) const {
-    value->SetText(text);
-    bar->SetPercent(percent);
 }
 
 void CharAttriFence::SetLevelInfo(StringArg level, StringArg experience, int percent) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/Core/FFenceLayer.h"
+#include "UI/Widgets/Gauge.h"
 
 /// The first page of the character window: level, health, combat values, and the attributes with their plus buttons.
 class CharAttriFence : public Fence<CharAttriFence> {
@@ -35,13 +36,6 @@ public:
     void SetRaceInfo(StringArg badgeImage, StringArg text);
 
 private:
-    struct Gauge {
-        void Set(StringArg text, int percent) const;
-
-        LoadingBar* bar = nullptr;
-        Text* value = nullptr;
-    };
-
     struct Attribute {
         Text* value = nullptr;
         Widget* plus = nullptr;

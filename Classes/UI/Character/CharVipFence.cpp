@@ -1,6 +1,7 @@
 #include "UI/Character/CharVipFence.h"
 
 #include "UI/Core/PanelKit.h"
+#include "UI/Widgets/Gauge.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ void CharVipFence::SetNextVipInfo(StringArg text) {
 }
 
 void CharVipFence::SetVipBar(int percent, StringArg text) {
-    Find<LoadingBar>("vipbar")->SetPercent(percent);
-    Find<Text>("barvalue")->SetText(text);
+    Gauge{Find<LoadingBar>("vipbar"), Find<Text>("barvalue")}.Set(text, percent);
 }
 
 void CharVipFence::SetNextVip(StringArg text) {

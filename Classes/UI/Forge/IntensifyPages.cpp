@@ -9,7 +9,7 @@ Rgb3 RateColor(int percent) {
     constexpr int kFairChance = 30;
     constexpr int kGoodChance = 60;
     if (percent < kFairChance) return {255, 0, 0};
-    return percent < kGoodChance ? Rgb3{255, 255, 0} : Rgb3{0, 255, 0};
+    return percent < kGoodChance ? Engine::kYellow : Engine::kGreen;
 }
 
 }  // namespace

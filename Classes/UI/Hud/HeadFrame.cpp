@@ -24,10 +24,10 @@ void HeadFrame::Init(Widget* root, float buffStep) {
     m_Picture = root->Child<ImageView>("pic");
     m_Name = root->Child<Text>("name");
     m_Level = root->Child<Text>("lv");
-    m_Hp = root->Child<LoadingBar>("hp");
-    m_HpText = m_Hp->Child<Text>("hpvalue");
-    m_Mp = root->Child<LoadingBar>("mp");
-    m_MpText = m_Mp->Child<Text>("mpvalue");
+    auto* hp = root->Child<LoadingBar>("hp");
+    m_Hp = {hp, hp->Child<Text>("hpvalue")};
+    auto* mp = root->Child<LoadingBar>("mp");
+    m_Mp = {mp, mp->Child<Text>("mpvalue")};
     InitBuffs(buffStep);
 }
 
@@ -48,10 +48,9 @@ void HeadFrame::SetInfo(StringArg name, StringArg picture) {
 }
 
 void HeadFrame::SetHpMp(StringArg hpText, int hpPercent, StringArg mpText, int mpPercent) {
-    m_HpText->SetText(hpText);
-    m_Hp->SetPercent(hpPercent);
-    UIUtility::SetTextOrHide(m_MpText, mpText);
-    m_Mp->SetPercent(mpPercent);
+    m_Hp.Set(hpText, hpPercent);
+    UIUtility::SetTextOrHide(m_Mp.value, mpText);
+    m_Mp.bar->SetPercent(mpPercent);
 }
 
 void HeadFrame::SetLevel(StringArg level) {

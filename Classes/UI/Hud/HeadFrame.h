@@ -3,6 +3,7 @@
 #include <array>
 
 #include "EngineTypes.h"
+#include "UI/Widgets/Gauge.h"
 
 /// A unit's portrait, name, level, bars and buffs on the HUD. A buff index without a slot does nothing.
 class HeadFrame {
@@ -39,9 +40,7 @@ private:
     ImageView* m_Picture = nullptr;
     Text* m_Name = nullptr;
     Text* m_Level = nullptr;
-    LoadingBar* m_Hp = nullptr;
-    Text* m_HpText = nullptr;
-    LoadingBar* m_Mp = nullptr;
-    Text* m_MpText = nullptr;
+    Gauge m_Hp;
+    Gauge m_Mp;
     std::array<Buff, kBuffSlots> m_Buffs;
 };

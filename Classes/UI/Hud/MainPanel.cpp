@@ -24,8 +24,8 @@ void MainPanel::init() {
 
 void MainPanel::InitHeads() {
     m_Lead.Init(Find("headlead"), kBuffStep);
-    m_Exp = m_Lead.Root()->Child<LoadingBar>("exp");
-    m_ExpText = m_Exp->Child<Text>("expvalue");
+    auto* exp = m_Lead.Root()->Child<LoadingBar>("exp");
+    m_Exp = {exp, exp->Child<Text>("expvalue")};
     NotifyOnClick(m_Lead.Mask(), UI_MAIN_CLICK_HEADPIC);
 
     m_View.Init(Find("headview"), -kBuffStep);
@@ -56,8 +56,7 @@ void MainPanel::SetVisible(bool visible) {
 
 void MainPanel::SetHeadLeadLevel(StringArg level, int expPercent, StringArg expText) {
     m_Lead.SetLevel(level);
-    m_Exp->SetPercent(expPercent);
-    m_ExpText->SetText(expText);
+    m_Exp.Set(expText, expPercent);
 }
 
 void MainPanel::SetButtonCautionTag(MainBtn button, bool visible) {

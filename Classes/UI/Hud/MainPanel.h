@@ -7,6 +7,7 @@
 #include "UI/Core/IBasePanel.h"
 #include "UI/Hud/HeadFrame.h"
 #include "UI/Hud/JoySticks.h"
+#include "UI/Widgets/Gauge.h"
 
 /// The upper half of the HUD: the head frames of the lead and of its target, the feature buttons and the radar. It
 /// also carries the joystick.
@@ -100,8 +101,7 @@ private:
     JoySticks* m_JoySticks = nullptr;
     HeadFrame m_Lead;
     HeadFrame m_View;
-    LoadingBar* m_Exp = nullptr;
-    Text* m_ExpText = nullptr;
+    Gauge m_Exp;
 
     std::array<Widget*, BTN_COUNT> m_Buttons{};
     Text* m_OnlineAwardTime = nullptr;

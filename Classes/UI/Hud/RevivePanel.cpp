@@ -2,7 +2,6 @@
 
 #include "Scene/Task/GameClock.h"
 #include "UI/Core/PanelKit.h"
-#include "VekMVC/Notify.h"
 
 namespace {
 
