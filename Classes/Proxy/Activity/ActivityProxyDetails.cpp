@@ -7,9 +7,9 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/MissionTables.h"
-#include "Store/Texts.h"
 #include "UI/Activity/ActivityListFence.h"
 #include "Vek/Format.h"
 
@@ -105,7 +105,7 @@ void ActivityProxy::UI_ActivityListFence_Go() {
     const pb::ActivityTimeInfo* time = GetActivityTime(row->id);
     if (!time) return;
     if (!ActivitySchedule::IsOpenNow(*time, static_cast<uint32_t>(MainProxy::Instance()->GetServerTime()))) {
-        MainProxy::ShowCommonString(TextById(ActivityText::NotOpen));
+        Say(ActivityText::NotOpen);
         return;
     }
     if (row->kind == kTakesAward) {

@@ -2,13 +2,12 @@
 
 #include "ProtoCommon/ProtoDailySign.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Reward/RewardText.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/RewardTables.h"
-#include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/MainPanel.h"
 #include "UI/Reward/DailySignPanel.h"
@@ -47,7 +46,7 @@ void DailySignProxy::handleNotifyDailySignUpdateInfo(const pb::NotifyDailySignUp
     const int64_t step = static_cast<int64_t>(m_SignDay) - m_PendingSignDay;
     const bool advanced = (step % DailySignPanel::kDays + DailySignPanel::kDays) % DailySignPanel::kDays == 1;
     if (m_PendingSignDay != 0 && advanced) {
-        MainProxy::ShowCommonString(TextById(RewardText::AwardReceived));
+        Say(RewardText::AwardReceived);
     }
     m_PendingSignDay = 0;
 }

@@ -4,10 +4,10 @@
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "ProtoCommon/ProtoOnlineRewards.pb.h"
-#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Proxy/Item/ItemSlots.h"
 #include "Proxy/Reward/RewardText.h"
+#include "Proxy/Say.h"
 #include "Store/ItemTables.h"
 #include "Store/RewardTables.h"
 #include "Store/Texts.h"
@@ -66,7 +66,7 @@ void OnlineAwardProxy::handleNotifyOnlineRewardsUpdateInfo(const pb::NotifyOnlin
     TakeState(state);
     RefreshOnlineAward();
     RefreshMainOnlineAwardButton();
-    if (taken) MainProxy::ShowCommonString(TextById(RewardText::AwardReceived));
+    if (taken) Say(RewardText::AwardReceived);
     m_PendingTakeId = 0;
 }
 
