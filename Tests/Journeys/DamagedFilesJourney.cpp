@@ -96,10 +96,13 @@ TEST_P(DamagedContentJourney, IsLoggedByNameAndSurvived) {
 
 INSTANTIATE_TEST_SUITE_P(With, DamagedContentJourney,
                          testing::Values(Damage{"NoLayouts", "gui/.*ExportJson", Harm::Remove},
+                                         Damage{"CutLayouts", "gui/.*ExportJson", Harm::Cut},
                                          Damage{"CutStylesAndAtlas", "gui/(styles|common)\\.", Harm::Cut},
                                          Damage{"NoTablesButTheMaps", "Stores/([^m]|m[^a]|ma[^p])", Harm::Remove},
                                          Damage{"CutTables", "Stores/([^m]|m[^a]|ma[^p])", Harm::Cut},
+                                         Damage{"NoMaps", "\\.tmx", Harm::Remove},
                                          Damage{"CutMaps", "\\.tmx", Harm::Cut},
+                                         Damage{"NoSheets", "(character|monster|npc|effect)/.*plist", Harm::Remove},
                                          Damage{"CutSheets", "(character|monster|npc|effect)/.*plist", Harm::Cut},
                                          Damage{"CutPictures", "\\.(png|jpg|ccz)", Harm::Cut},
                                          Damage{"NoFontsSoundsOrShaders", "\\.(ttf|fnt|mp3|fsh)", Harm::Remove}),
