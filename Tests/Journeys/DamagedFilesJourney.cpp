@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(With, DamagedContentJourney,
 using DamagedStateJourney = WorldJourney;
 
 // Permissions do not stop root, so folders stand where the files should be written.
-TEST_F(DamagedStateJourney, AStateFolderThatCannotBeReadOrWrittenDoesNotStopPlay) {
+TEST_F(DamagedStateJourney, AStateFolderThatCannotBeReadWrittenOrMadeDoesNotStopPlay) {
     EnterWorld();
     Quit();
     std::vector<fs::path> files(fs::directory_iterator(StateDir()), {});
@@ -127,6 +127,12 @@ TEST_F(DamagedStateJourney, AStateFolderThatCannotBeReadOrWrittenDoesNotStopPlay
     }
     EnterWorld();
     EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    Quit();
+
+    fs::remove_all(StateDir());
+    std::ofstream(StateDir()) << "";
+    EnterWorld();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(StateDir().native())));
 }
 
 }  // namespace
