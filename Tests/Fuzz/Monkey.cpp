@@ -90,7 +90,7 @@ void Monkey::Act(FuzzedDataProvider& input) {
     const auto place = [&] {
         return Point{input.ConsumeIntegralInRange(0, 240) * 4, input.ConsumeIntegralInRange(0, 160) * 4};
     };
-    const int choice = input.ConsumeIntegralInRange(0, 31);
+    const int choice = input.ConsumeIntegralInRange(0, 32);
     if (choice < 16) {
         SendMessage(input);
     } else if (choice < 27) {
@@ -110,6 +110,11 @@ void Monkey::Act(FuzzedDataProvider& input) {
     } else if (choice == 30) {
         Note("key backspace");
         player.Press(Engine::Key::Backspace);
+    } else if (choice == 31) {
+        // The client then offers to re-join, or goes back to the login screen.
+        if (m_InputsLeft > kInputsElsewhere) return;
+        Note("cut the link");
+        m_Game->GetServer().DropConnections();
     } else {
         const int frames = input.ConsumeIntegralInRange(1, 60);
         Note(fmt::format("frames {}", frames));
