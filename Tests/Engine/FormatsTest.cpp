@@ -170,6 +170,13 @@ TEST_F(Formats, ANonsensicalMapIsRefusedWithTheReason) {
     ExpectRefused(LoadTmxMap, MapWith(R"(<tileset firstgid="1" source="file"/>)"), "not <tileset>");
 }
 
+// What the fuzzer of the loaders has found, made small.
+TEST_F(Formats, WhatFuzzingFoundIsRefused) {
+    // A chunk that claimed more than the file held kept the decoder reading past its end, for ever: here 65533
+    // bytes of a background colour.
+    ExpectRefused(LoadImage, EncodePng(kPicture).insert(33, "\0\0\xFF\xFD\x62KGD"sv), "cut short");
+}
+
 TEST_F(Formats, MissingCutAndDamagedFilesFailWithOneLogLine) {
     ExpectToSurviveDamage(LoadImage, EncodePng(kPicture));
     ExpectToSurviveDamage(LoadImage, GreyJpeg());

@@ -1,4 +1,5 @@
-// Feeds messages and taps to the real client. What it has found is in Tests/Journeys/WildInputJourney.cpp.
+// Feeds messages and taps to the real client. What it finds is mended and kept, made small, in a journey of the
+// feature that it broke.
 
 #include <sanitizer/common_interface_defs.h>
 

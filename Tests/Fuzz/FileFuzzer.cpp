@@ -1,4 +1,5 @@
-// Feeds one file to the loaders. Its first bytes choose them, so any content file serves as a seed as it is.
+// Feeds one file to the loaders. Its first bytes choose them, so any content file serves as a seed as it is. What
+// it has found is in Tests/Engine/FormatsTest.cpp, as `WhatFuzzingFoundIsRefused`.
 
 #include <string_view>
 

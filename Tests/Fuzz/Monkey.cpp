@@ -8,6 +8,9 @@
 #include "Proxy/System/SystemProxy.h"
 #include "Server/Rules/WorldRules.h"
 #include "Tests/Support/WidgetPath.h"
+#include "UI/Hud/MainPanel.h"
+#include "UI/Hud/ShortcutPanel.h"
+#include "VekMVC/Notify.h"
 
 namespace {
 
@@ -24,6 +27,18 @@ bool LeavesTheWorld(const std::string& path) {
 }
 bool LeavesTheWorld(NET::CommandId command) {
     return command >> 8 == pb::MSG_LOGIN || command >> 8 == pb::MSG_SELECTCHAR;
+}
+
+/// The buttons of the HUD that open a window, by their notifications: one is open when play begins at `Windows`.
+int WindowButton(int restart) {
+    const int buttons[] = {ShortcutPanel::UI_SHORTCUT_CLICK_CHAR,  ShortcutPanel::UI_SHORTCUT_CLICK_BAG,
+                           ShortcutPanel::UI_SHORTCUT_CLICK_SKILL, ShortcutPanel::UI_SHORTCUT_CLICK_SOCIALIZE,
+                           ShortcutPanel::UI_SHORTCUT_CLICK_GUILD, ShortcutPanel::UI_SHORTCUT_CLICK_SYSTEM,
+                           ShortcutPanel::UI_SHORTCUT_CLICK_CHAT,  MainPanel::UI_MAIN_CLICK_ACHIEVEMENT,
+                           MainPanel::UI_MAIN_CLICK_ACTIVITY,      MainPanel::UI_MAIN_CLICK_MALL,
+                           MainPanel::UI_MAIN_CLICK_TOPLIST,       MainPanel::UI_MAIN_CLICK_ONLINEAWARD,
+                           MainPanel::UI_MAIN_CLICK_DAILYSIGN,     MainPanel::UI_MAIN_CLICK_MAP};
+    return buttons[restart % std::size(buttons)];
 }
 
 }  // namespace
@@ -43,9 +58,9 @@ void Monkey::Play(FuzzedDataProvider& input) {
 
 void Monkey::Restart() {
     using enum Stage;
-    constexpr Stage kRound[] = {City, Login, Field, Loading, City, Roles, Field, LoggedOut};
+    constexpr Stage kRound[] = {City, Login, Windows, Loading, Field, Roles, Windows, LoggedOut};
     m_Stage = kRound[m_Restarts++ % std::size(kRound)];
-    m_InputsLeft = m_Stage == City || m_Stage == Field ? kInputsInTheWorld : kInputsElsewhere;
+    m_InputsLeft = m_Stage == City || m_Stage == Field || m_Stage == Windows ? kInputsInTheWorld : kInputsElsewhere;
     Note(fmt::format("restart at stage {}", static_cast<int>(m_Stage)));
 
     m_Game.reset();
@@ -66,6 +81,7 @@ void Monkey::EnterStage() {
     m_Game->EnterWorld();
     if (m_Stage == Stage::Field) m_Game->GetGame().Get<Server::WorldRules>().Teleport(m_Game->Hero(), kFieldMap);
     if (m_Stage == Stage::LoggedOut) SystemProxy::Instance()->UI_System_Logout();
+    if (m_Stage == Stage::Windows) Notify(WindowButton(m_Restarts / 4));
     m_Game->Wait(0.2f);
 }
 
@@ -74,7 +90,7 @@ void Monkey::Act(FuzzedDataProvider& input) {
     const auto place = [&] {
         return Point{input.ConsumeIntegralInRange(0, 240) * 4, input.ConsumeIntegralInRange(0, 160) * 4};
     };
-    const int choice = input.ConsumeIntegralInRange(0, 31);
+    const int choice = input.ConsumeIntegralInRange(0, 32);
     if (choice < 16) {
         SendMessage(input);
     } else if (choice < 27) {
@@ -94,6 +110,11 @@ void Monkey::Act(FuzzedDataProvider& input) {
     } else if (choice == 30) {
         Note("key backspace");
         player.Press(Engine::Key::Backspace);
+    } else if (choice == 31) {
+        // The client then offers to re-join, or goes back to the login screen.
+        if (m_InputsLeft > kInputsElsewhere) return;
+        Note("cut the link");
+        m_Game->GetServer().DropConnections();
     } else {
         const int frames = input.ConsumeIntegralInRange(1, 60);
         Note(fmt::format("frames {}", frames));

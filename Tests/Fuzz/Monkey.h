@@ -17,7 +17,7 @@ public:
     void PrintHistory() const;
 
 private:
-    enum class Stage { City, Login, Field, Loading, Roles, LoggedOut };
+    enum class Stage { City, Login, Field, Loading, Roles, LoggedOut, Windows };
 
     void Restart();
     void EnterStage();

@@ -96,10 +96,13 @@ TEST_P(DamagedContentJourney, IsLoggedByNameAndSurvived) {
 
 INSTANTIATE_TEST_SUITE_P(With, DamagedContentJourney,
                          testing::Values(Damage{"NoLayouts", "gui/.*ExportJson", Harm::Remove},
+                                         Damage{"CutLayouts", "gui/.*ExportJson", Harm::Cut},
                                          Damage{"CutStylesAndAtlas", "gui/(styles|common)\\.", Harm::Cut},
                                          Damage{"NoTablesButTheMaps", "Stores/([^m]|m[^a]|ma[^p])", Harm::Remove},
                                          Damage{"CutTables", "Stores/([^m]|m[^a]|ma[^p])", Harm::Cut},
+                                         Damage{"NoMaps", "\\.tmx", Harm::Remove},
                                          Damage{"CutMaps", "\\.tmx", Harm::Cut},
+                                         Damage{"NoSheets", "(character|monster|npc|effect)/.*plist", Harm::Remove},
                                          Damage{"CutSheets", "(character|monster|npc|effect)/.*plist", Harm::Cut},
                                          Damage{"CutPictures", "\\.(png|jpg|ccz)", Harm::Cut},
                                          Damage{"NoFontsSoundsOrShaders", "\\.(ttf|fnt|mp3|fsh)", Harm::Remove}),
@@ -108,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(With, DamagedContentJourney,
 using DamagedStateJourney = WorldJourney;
 
 // Permissions do not stop root, so folders stand where the files should be written.
-TEST_F(DamagedStateJourney, AStateFolderThatCannotBeReadOrWrittenDoesNotStopPlay) {
+TEST_F(DamagedStateJourney, AStateFolderThatCannotBeReadWrittenOrMadeDoesNotStopPlay) {
     EnterWorld();
     Quit();
     std::vector<fs::path> files(fs::directory_iterator(StateDir()), {});
@@ -124,6 +127,12 @@ TEST_F(DamagedStateJourney, AStateFolderThatCannotBeReadOrWrittenDoesNotStopPlay
     }
     EnterWorld();
     EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    Quit();
+
+    fs::remove_all(StateDir());
+    std::ofstream(StateDir()) << "";
+    EnterWorld();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(StateDir().native())));
 }
 
 }  // namespace

@@ -161,6 +161,35 @@ INSTANTIATE_TEST_SUITE_P(At, CutLinkJourney,
                                          Request{"StartGame", pb::MSG_CHARDATA, pb::OP_START_GAME}),
                          [](const auto& info) { return info.param.name; });
 
+// Registering and creating a character wait for the server too, from screens of their own.
+TEST_F(SessionJourney, ALinkCutWhileRegisteringOrCreatingACharacterLeavesTheWayIn) {
+    const auto cutDuring = [this](int type, int op, const char* button) {
+        GetServer().Hold(type, op);
+        Tap(button);
+        Wait(0.2f);
+        CutLink();
+        GetServer().Release(type, op);
+    };
+    Hero();
+    Launch();
+    Tap("Login/loginbk/register");
+    Type("Register/bg/info/name", "moth");
+    Type("Register/bg/info/email", "moth@example.org");
+    Type("Register/bg/info/psw1", "candle");
+    cutDuring(pb::MSG_LOGIN, pb::OP_LOGIN_REGISTER, "Register/bg/info/register");
+    if (IsShown("Register")) Tap("Register/bg/exit");
+    ASSERT_TRUE(IsAtLogin());
+
+    LogIn("moth", "candle");
+    Tap("Zone/bg/hintbk/hintlogin");
+    Type("CreateRole/nameblock/inputname", "Moth");
+    cutDuring(pb::MSG_SELECTCHAR, pb::OP_CREATE_CHAR, "CreateRole/go");
+    if (IsShown("CreateRole")) Tap("CreateRole/exit");
+    if (IsShown("Zone")) Tap("Zone/bg/exit");
+    ASSERT_TRUE(IsAtLogin());
+    EnterWorld();
+}
+
 TEST_F(SessionJourney, ALinkCutAtAnyFrameOfAMapChangeCanBeRetried) {
     EnterWorld();
     for (int frames = 0; frames < 4; ++frames) {
