@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <set>
 
 #include "Net/Dispatch.h"
 #include "Net/GameSocket.h"
@@ -17,6 +18,7 @@ using namespace std::literals;
 using google::protobuf::BytesValue;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSubsetOf;
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr CommandId kCommand = 0x3402;
@@ -45,8 +47,13 @@ BytesValue LargeRequest(std::size_t size, char fill = 'x') {
     return Request(std::string(size - 4, fill));
 }
 
-auto OpenDescriptors() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+// Other parts of the process may open and close descriptors of their own meanwhile, so a test compares sets.
+std::set<int> OpenDescriptors() {
+    std::set<int> open;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        open.insert(std::stoi(entry.path().filename().string()));
+    }
+    return open;
 }
 
 class Connection : public testing::Test, protected SocketEventHandler {
@@ -183,7 +190,9 @@ TEST_F(Connection, AFailedConnectIsReportedAFrameAfterTheCloseAndKeepsNoDescript
     const auto before = OpenDescriptors();
     EXPECT_FALSE(m_Socket.connect(kHost, m_Port));
     EXPECT_FALSE(m_Socket.connect("", m_Port));
-    EXPECT_EQ(OpenDescriptors(), before - 1);
+    const auto after = OpenDescriptors();
+    EXPECT_THAT(after, IsSubsetOf(before));
+    EXPECT_LT(after.size(), before.size()) << "the earlier connection is closed";
     EXPECT_FALSE(m_Socket.isConnected());
     m_Socket.close();
 
@@ -254,7 +263,7 @@ TEST_F(Connection, ClosingStraightAfterConnectingNeverHangsOrLeaks) {
         ASSERT_TRUE(m_Listener.Accept(m_Peer));
     }
     m_Peer.Close();
-    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_THAT(OpenDescriptors(), IsSubsetOf(before));
 
     m_Socket.setEventHandler(this);
     m_Socket.update();
