@@ -1,26 +1,70 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Engine/Base/Geometry.h"
+#include "Proxy/Hud/MainProxy.h"
+#include "Tests/Support/Playtest.h"
 #include "Tests/Support/TempDir.h"
+#include "Tests/Support/WidgetPath.h"
 
 extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto kSettling = 3s;
 constexpr auto kMeasured = 10s;
+/// For the game to take a tap in, and to load what it opens.
+constexpr auto kBetweenTaps = 2s;
+constexpr auto kEnteringDeadline = 60s;
+/// The window's size, in which a design unit is a pixel.
+constexpr int kWidth = 960;
+constexpr int kHeight = 640;
+
+/// A program beside this one, and the process that runs it; killed and reaped when it goes.
+class Process {
+public:
+    explicit Process(std::vector<std::string> arguments, bool besideThis = true) {
+        if (besideThis) arguments[0] = fs::read_symlink("/proc/self/exe").parent_path() / arguments[0];
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&m_Id, argv[0], nullptr, nullptr, argv.data(), environ) != 0) m_Id = 0;
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process() {
+        if (m_Id <= 0) return;
+        kill(m_Id, SIGTERM);
+        waitpid(m_Id, nullptr, 0);
+    }
+
+    pid_t Id() const { return m_Id; }
+    /// Waits for it to end; whether it ended well.
+    bool Succeeds() {
+        int status = 0;
+        const bool ended = m_Id > 0 && waitpid(std::exchange(m_Id, 0), &status, 0) > 0;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t m_Id = 0;
+};
 
 /// Seconds of processor time that the process has used, or a negative number once it has gone.
 double ProcessorSeconds(pid_t process) {
@@ -36,38 +80,97 @@ double ProcessorSeconds(pid_t process) {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// The game itself, in a window, at the login screen with nobody touching it. It needs a display.
-void IdleCpu(benchmark::State& state) {
-    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lanternvale";
+/// Runs the game in a window, has `play` bring it where it is to be measured, and reports the share of a core that it
+/// then uses untouched. It needs a display.
+void MeasureIdle(benchmark::State& state, const std::string& loginHost,
+                 const std::function<bool(pid_t, const fs::path& stateDir)>& play) {
     const TempDir stateDir;
-    std::vector<std::string> arguments{game,     "--login-host", "127.0.0.1", "--state-dir", stateDir.Path(),
-                                       "--size", "960x640"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
     for (auto _ : state) {
-        pid_t process = 0;
-        if (!getenv("DISPLAY") || posix_spawn(&process, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("the game needs a display");
-            return;
-        }
+        if (!getenv("DISPLAY")) return state.SkipWithError("the game needs a display");
+        Process game({"lanternvale", "--login-host", loginHost, "--state-dir", stateDir.Path(), "--size",
+                      fmt::format("{}x{}", kWidth, kHeight)});
+        if (game.Id() <= 0) return state.SkipWithError("the game cannot be started");
+        if (!play(game.Id(), stateDir.Path())) return state.SkipWithError("the game could not be brought there");
         std::this_thread::sleep_for(kSettling);
-        const double before = ProcessorSeconds(process);
+        const double before = ProcessorSeconds(game.Id());
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(kMeasured);
-        const double after = ProcessorSeconds(process);
+        const double after = ProcessorSeconds(game.Id());
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        kill(process, SIGTERM);
-        waitpid(process, nullptr, 0);
-        if (before < 0 || after < 0) {
-            state.SkipWithError("the game ended by itself");
-            return;
-        }
+        if (before < 0 || after < 0) return state.SkipWithError("the game ended by itself");
         state.counters["cpu_percent"] = 100 * (after - before) / wall;
     }
 }
 
+/// The game at the login screen, with nobody touching it.
+void IdleCpu(benchmark::State& state) {
+    MeasureIdle(state, "127.0.0.1", [](pid_t, const fs::path&) { return true; });
+}
+
+/// Where to tap, in design units with y up, to go from the login screen into the world as a new player: found by
+/// playing the way in with the client in this process, against a server of its own.
+std::vector<Engine::Point> WayIn() {
+    Playtest playtest;
+    playtest.Launch({kWidth, kHeight});
+    std::vector<Engine::Point> taps;
+    for (const char* path : {"Login/loginbk/rapidtry", "Zone/bg/hintbk/hintlogin", "CreateRole/nameblock/randomname",
+                             "CreateRole/go", "SelectRole/bg/go"}) {
+        Engine::Point place;
+        playtest.Require(WidgetPath::LocateTouchable(path, place));
+        taps.push_back(place);
+        playtest.Tap(path);
+        playtest.Wait(1);
+    }
+    playtest.WaitUntil([] { return MainProxy::Instance()->IsInGame(); });
+    return taps;
+}
+
+/// A loopback address of this process's own, apart from those of the tests' servers.
+std::string OwnLoopbackAddress() {
+    const pid_t process = getpid();
+    return fmt::format("127.{}.{}.{}", 128 + (process >> 16), (process >> 8) & 0xFF, process & 0xFF);
+}
+
+bool HasMapFile(const fs::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() == ".map") return true;
+    }
+    return false;
+}
+
+/// The game in the world, the lead standing in the city where a new character starts, with nobody touching it.
+void IdleWorldCpu(benchmark::State& state) {
+    std::vector<Engine::Point> taps;
+    try {
+        taps = WayIn();
+    } catch (const std::exception& failure) {
+        return state.SkipWithError(failure.what());
+    }
+
+    const std::string host = OwnLoopbackAddress();
+    Process server({"lanternvale-server", "--host", host});
+    std::this_thread::sleep_for(1s);
+    MeasureIdle(state, host, [&](pid_t game, const fs::path& stateDir) {
+        for (const Engine::Point& tap : taps) {
+            std::this_thread::sleep_for(kBetweenTaps);
+            Process click({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(game), "--name",
+                           "^Lanternvale$", "mousemove", "--window", "%1", std::to_string(static_cast<int>(tap.x)),
+                           std::to_string(kHeight - static_cast<int>(tap.y)), "click", "1"},
+                          false);
+            if (!click.Succeeds()) return false;
+        }
+        // A map's walkability is written as it loads.
+        const auto deadline = std::chrono::steady_clock::now() + kEnteringDeadline;
+        while (!HasMapFile(stateDir)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
+    });
+}
+
 BENCHMARK(IdleCpu)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IdleWorldCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -107,6 +107,7 @@ constexpr Figure kFigures[] = {
     {"login_screen_s", "launch to the login screen, s", {"Crowd", "login_screen_s"}},
     {"map_load_s", "loading the 200x200 map, s", {"Crowd", "map_load_s"}},
     {"idle_cpu_percent", "idle at the login screen, % of a core", {"IdleCpu", "cpu_percent"}},
+    {"idle_world_cpu_percent", "idle in the city, % of a core", {"IdleWorldCpu", "cpu_percent"}},
     {"peak_memory_mb", "peak resident memory, MB", {"MemoryChurn", "peak_mb"}},
 };
 

@@ -60,8 +60,12 @@ void HandleKey(const SDL_KeyboardEvent& key) {
     }
 }
 
+/// Set when the window has lost what it showed, which only drawing everything again brings back.
+bool g_MustRedraw = true;
+
 void HandleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED: g_MustRedraw = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: Director::Instance().SetFrameSize(runtime.GetWindow().FrameSize()); break;
         case SDL_WINDOWEVENT_MINIMIZED: runtime.SetInBackground(true); break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -108,6 +112,7 @@ void CatchQuitSignals() {
 
 void RunMainLoop(Runtime& runtime) {
     Director& director = Director::Instance();
+    g_MustRedraw = true;
     auto lastStep = steady_clock::now();
     auto nextFrame = lastStep;
     while (!g_QuitSignalled.exchange(false) && !director.IsQuitRequested()) {
@@ -120,8 +125,13 @@ void RunMainLoop(Runtime& runtime) {
         const auto now = steady_clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastStep, now);
         director.Step(director.TakeSkipElapsedTime() ? 0 : elapsed.count());
-        director.Draw();
-        runtime.GetWindow().Present();
+        // A still screen is not drawn again: the window goes on showing the last frame presented.
+        if (std::exchange(g_MustRedraw, false)) {
+            director.Draw();
+            runtime.GetWindow().Present();
+        } else if (director.DrawIfChanged()) {
+            runtime.GetWindow().Present();
+        }
 
         // A slow frame is not made up for with a burst of fast ones.
         nextFrame = std::max(nextFrame + kFrameInterval, steady_clock::now());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 namespace Engine {
@@ -75,6 +76,8 @@ void DrawList::Begin(int frameWidth, int frameHeight) {
     m_Columns = frameWidth / kCellPixels + 1;
     m_Cells.assign(static_cast<size_t>(m_Columns) * (frameHeight / kCellPixels + 1), 0);
     m_CallCount = 0;
+    // Those of a frame that was not submitted.
+    m_Materials.clear();
 }
 
 template <class Visitor>
@@ -133,6 +136,25 @@ void DrawList::Upload() {
     }
 }
 
+DrawList::DrawnCall DrawList::Drawn(const Call& call) const {
+    const Material& material = m_Materials[call.material].material;
+    return {material.page->Version(), material.filter, material.blend,
+            material.scissor,         material.effect, call.vertices.size()};
+}
+
+bool DrawList::Repeats() const {
+    if (m_Frame != m_DrawnFrame || m_CallCount != m_DrawnCalls.size()) return false;
+    const Vertex* drawn = m_DrawnVertices.data();
+    for (uint32_t index = 0; index < m_CallCount; ++index) {
+        const Call& call = m_Calls[index];
+        if (Drawn(call) != m_DrawnCalls[index]) return false;
+        // Bit for bit: a vertex that differs only in the sign of a zero is drawn again, which does no harm.
+        if (std::memcmp(call.vertices.data(), drawn, std::span(call.vertices).size_bytes()) != 0) return false;
+        drawn += call.vertices.size();
+    }
+    return true;
+}
+
 RenderStats DrawList::Submit() {
     glViewport(0, 0, m_Frame.width, m_Frame.height);
     glDisable(GL_SCISSOR_TEST);
@@ -156,6 +178,11 @@ RenderStats DrawList::Submit() {
             ++stats.drawCalls;
         }
     }
+
+    m_DrawnFrame = m_Frame;
+    m_DrawnCalls.clear();
+    for (const Call& call : std::span(m_Calls).first(m_CallCount)) m_DrawnCalls.push_back(Drawn(call));
+    std::swap(m_DrawnVertices, m_Staging);
     m_Materials.clear();
     return stats;
 }

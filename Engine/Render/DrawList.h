@@ -37,6 +37,9 @@ public:
     void AddVertex(const Vertex& vertex) { m_Pending.push_back(vertex); }
     /// Files the vertices added since the last commit. `cover` holds all the pixels they draw, within the frame.
     void Commit(const Material& material, const PixelRect& cover);
+    /// Whether the frame filed since `Begin` is the picture that the last `Submit` drew: the same calls of the same
+    /// vertices, with the same state and the same versions of their pages.
+    bool Repeats() const;
     /// Clears the frame and draws.
     RenderStats Submit();
 
@@ -50,12 +53,24 @@ private:
         size_t material = 0;
         std::vector<Vertex> vertices;
     };
+    /// A call of the last frame drawn. It holds no page, so that a page that nothing shows can go.
+    struct DrawnCall {
+        uint64_t pageVersion = 0;
+        Filter filter = Filter::Linear;
+        Blend blend = Blend::Normal;
+        PixelRect scissor;
+        ShaderEffect effect;
+        size_t vertices = 0;
+
+        bool operator==(const DrawnCall&) const = default;
+    };
 
     size_t IndexOf(const Material& material);
     uint32_t CallFor(size_t material, uint32_t earliest);
     template <class Visitor>
     void ForEachCellRow(const PixelRect& cover, Visitor visit);
     void Upload();
+    DrawnCall Drawn(const Call& call) const;
 
     std::vector<Vertex> m_Pending;
     std::vector<MaterialUse> m_Materials;
@@ -70,6 +85,10 @@ private:
     PixelRect m_Frame;
 
     std::vector<Vertex> m_Staging;
+    PixelRect m_DrawnFrame;
+    std::vector<DrawnCall> m_DrawnCalls;
+    /// All the calls' vertices, in order.
+    std::vector<Vertex> m_DrawnVertices;
     unsigned m_VertexBuffer = 0;
     unsigned m_IndexBuffer = 0;
 };

@@ -44,7 +44,8 @@ void Renderer::BeginFrame(Size pixels, Size view) {
     m_Pixels = 0;
 }
 
-RenderStats Renderer::EndFrame() {
+std::optional<RenderStats> Renderer::EndFrame(bool skipRepeat) {
+    if (skipRepeat && m_List->Repeats()) return std::nullopt;
     RenderStats stats = m_List->Submit();
     stats.pixels = m_Pixels * m_PixelsPerUnit * m_PixelsPerUnit;
     return stats;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,7 +60,9 @@ public:
 
     /// `view` is the size, in scene units, of what fills the `pixels` of the frame.
     void BeginFrame(Size pixels, Size view);
-    RenderStats EndFrame();
+    /// Draws the frame. With `skipRepeat`, a frame that would look just as the last one drawn is not drawn, and
+    /// nothing is returned.
+    std::optional<RenderStats> EndFrame(bool skipRepeat = false);
 
     /// Quads outside the clip rectangle are dropped.
     void Draw(const DrawState& state, const Paint& paint, std::span<const Quad> quads);

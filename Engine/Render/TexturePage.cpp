@@ -16,6 +16,8 @@ constexpr size_t kBytesPerPixel = 4;
 
 /// The pages that have a GL texture, oldest first.
 std::vector<TexturePage*> livePages;
+/// The last version that a page was given.
+uint64_t lastVersion = 0;
 
 int MaxTextureSide() {
     GLint side = 0;
@@ -52,6 +54,7 @@ TexturePage::TexturePage(int width, int height, bool shared) : m_TexelSize(1.0 /
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     livePages.push_back(this);
+    Touch();
 }
 
 TexturePage::~TexturePage() {
@@ -62,6 +65,11 @@ void TexturePage::Release() {
     glDeleteTextures(1, &m_Name);
     m_Name = 0;
     std::erase(livePages, this);
+    Touch();
+}
+
+void TexturePage::Touch() {
+    m_Version = ++lastVersion;
 }
 
 std::optional<PixelRect> TexturePage::Reserve(int width, int height) {
@@ -78,6 +86,7 @@ void TexturePage::Free(const PixelRect& place) {
 
 void TexturePage::Write(const PixelRect& place, const PixelRect& area, std::span<const uint8_t> pixels) {
     if (IsReleased()) return;
+    Touch();
     glBindTexture(GL_TEXTURE_2D, m_Name);
     const auto upload = [&](int x, int y, int width, int height, const uint8_t* data) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, place.x + x, place.y + y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data);

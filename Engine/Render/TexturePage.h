@@ -32,6 +32,9 @@ public:
     void Bind(Filter filter);
 
     bool IsReleased() const { return m_Name == 0; }
+    /// Changes whenever the pixels do, and no other page ever has the same: a frame drawn from the same versions of
+    /// its pages looks the same.
+    uint64_t Version() const { return m_Version; }
     /// In texture coordinates.
     Size TexelSize() const { return m_TexelSize; }
 
@@ -39,7 +42,10 @@ private:
     std::optional<PixelRect> Reserve(int width, int height);
     void Release();
 
+    void Touch();
+
     unsigned m_Name = 0;
+    uint64_t m_Version = 0;
     Size m_TexelSize;
     std::optional<Filter> m_Filter;
     /// Only a shared page has one.

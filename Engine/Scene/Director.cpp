@@ -77,10 +77,20 @@ void Director::Step(float seconds) {
 }
 
 void Director::Draw() {
+    Draw(false);
+}
+
+bool Director::DrawIfChanged() {
+    return Draw(true);
+}
+
+bool Director::Draw(bool skipRepeat) {
     if (!m_Renderer) m_Renderer = std::make_unique<Renderer>();
     m_Renderer->BeginFrame(m_FrameSize, m_VisibleSize);
     if (m_Scene) m_Scene->Render(*m_Renderer, {});
-    m_Stats = m_Renderer->EndFrame();
+    const std::optional<RenderStats> stats = m_Renderer->EndFrame(skipRepeat);
+    if (stats) m_Stats = *stats;
+    return stats.has_value();
 }
 
 std::vector<uint8_t> Director::ReadPixels() const {

@@ -55,7 +55,9 @@ public:
     /// for, and releases the nodes that were removed.
     void Step(float seconds);
     void Draw();
-    /// Of the last `Draw`.
+    /// Draws unless the frame would look just as the last one drawn. Whether it drew, and so has a frame to show.
+    bool DrawIfChanged();
+    /// Of the last frame drawn.
     const RenderStats& Stats() const { return m_Stats; }
     /// The frame just drawn, of `FrameSize()`: RGBA, top row first. Read it before the buffers are swapped.
     std::vector<uint8_t> ReadPixels() const;
@@ -100,6 +102,7 @@ private:
 
     void ChangeScene();
     void FitView();
+    bool Draw(bool skipRepeat);
 
     Ref<Scene> m_Scene;
     Ref<Scene> m_NextScene;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "Engine/Scene/ProgressBar.h"
@@ -184,6 +185,53 @@ TEST_F(RenderTest, MergingDrawCallsNeverChangesThePicture) {
     for (int at = 0; at < kWidth * kHeight; ++at) wrongPixels += PixelAt(at % kWidth, at / kWidth) != expected[at];
     EXPECT_EQ(wrongPixels, 0);
     EXPECT_LT(m_Director.Stats().drawCalls, kSprites / 10);
+}
+
+TEST_F(RenderTest, AFrameIsLeftUndrawnOnlyWhenItWouldLookTheSame) {
+    const Ref<Texture> texture = SolidTexture(20, 20, kRed);
+    Sprite* sprite = AddSprite(*m_Scene, texture, {10, 10});
+    EXPECT_TRUE(m_Director.DrawIfChanged());
+    EXPECT_FALSE(m_Director.DrawIfChanged());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a move",
+         [&] {
+             sprite->SetPosition({11, 10});
+         }},
+        {"a tint", [&] { sprite->SetColor(kGreen); }},
+        {"new pixels under the same texture",
+         [&] {
+             texture->Update({0, 0, 5, 5}, SolidImage(5, 5, {0, 0, 255, 255}).pixels);
+         }},
+        {"a new child",
+         [&] {
+             AddSprite(*m_Scene, SolidTexture(4, 4, kWhite), {100, 100});
+         }},
+        {"hiding", [&] { sprite->SetVisible(false); }},
+        {"showing again", [&] { sprite->SetVisible(true); }},
+        {"another frame size",
+         [&] {
+             m_Director.SetFrameSize({kWidth / 2, kHeight / 2});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_TRUE(m_Director.DrawIfChanged()) << name;
+        EXPECT_FALSE(m_Director.DrawIfChanged()) << "after " << name;
+    }
+
+    // A move out of view and back changes nothing that is seen.
+    sprite->SetPosition({5000, 10});
+    EXPECT_TRUE(m_Director.DrawIfChanged());
+    sprite->SetPosition({5001, 10});
+    EXPECT_FALSE(m_Director.DrawIfChanged());
+
+    // Drawing unasked always draws, and counts as the last frame drawn.
+    sprite->SetPosition({20, 20});
+    sprite->SetColor(kWhite);
+    Render();
+    EXPECT_EQ(PixelAt(30, 30), kRed);
+    EXPECT_FALSE(m_Director.DrawIfChanged());
 }
 
 }  // namespace
