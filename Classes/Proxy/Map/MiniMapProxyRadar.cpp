@@ -16,12 +16,10 @@ constexpr float kRadarScale = 0.06f;
 /// In map pixels.
 constexpr float kJumpPointRange = 960;
 
-template <class Records>
-void ShowUnits(MainPanel& hud, const IUnit& lead, const Records& records, UnitType type, const char* tag) {
-    for (const auto& [id, record] : records) {
-        const IUnit* unit = UnitAdmin::Instance()->FetchUnit({id, type});
-        if (unit && unit != &lead) hud.AddSmallMapTag(tag, (unit->GetMapPos() - lead.GetMapPos()) * kRadarScale);
-    }
+void ShowUnits(MainPanel& hud, const IUnit& lead, UnitType type, const char* tag) {
+    UnitAdmin::Instance()->ForEachUnit(type, [&](const IUnit& unit) {
+        if (&unit != &lead) hud.AddSmallMapTag(tag, (unit.GetMapPos() - lead.GetMapPos()) * kRadarScale);
+    });
 }
 
 }  // namespace
@@ -36,11 +34,10 @@ void MiniMapProxy::Update(float /*dt*/) {
     hud->ResetSmallMap();
     hud->AddSmallMapTag("UI/maptag/map_role_tag_s.png", {},
                         kDegreesPerFacing * static_cast<int>(lead->GetAnimationDirection()));
-    const SceneProxy& scene = *SceneProxy::Instance();
-    ShowUnits(*hud, *lead, scene.GetMapMonsters(), UNIT_TYPE_MONSTER, "UI/maptag/map_enemyrole_tag.png");
-    ShowUnits(*hud, *lead, scene.GetMapNpcs(), UNIT_TYPE_NPC, "UI/maptag/map_npc_tag_s.png");
-    ShowUnits(*hud, *lead, scene.GetMapCharacters(), UNIT_TYPE_CHAR, "UI/maptag/map_friendrole_tag.png");
-    for (const pb::JumpPoint& jump : scene.GetJumpPoints()) {
+    ShowUnits(*hud, *lead, UNIT_TYPE_MONSTER, "UI/maptag/map_enemyrole_tag.png");
+    ShowUnits(*hud, *lead, UNIT_TYPE_NPC, "UI/maptag/map_npc_tag_s.png");
+    ShowUnits(*hud, *lead, UNIT_TYPE_CHAR, "UI/maptag/map_friendrole_tag.png");
+    for (const pb::JumpPoint& jump : SceneProxy::Instance()->GetJumpPoints()) {
         const Point offset = MapData::Instance()->FromServerPosition(jump.map_x(), jump.map_y()) - lead->GetMapPos();
         if (offset.Length() < kJumpPointRange)
             hud->AddSmallMapTag("UI/maptag/map_teleport_tag_s.png", offset * kRadarScale);

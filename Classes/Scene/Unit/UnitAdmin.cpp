@@ -1,5 +1,7 @@
 #include "Scene/Unit/UnitAdmin.h"
 
+#include <algorithm>
+
 #include "App/GameAdmin.h"
 #include "Engine/Scene/Node.h"
 #include "Proxy/Map/MiniMapProxy.h"
@@ -18,7 +20,8 @@ UnitAdmin::UnitAdmin() = default;
 UnitAdmin::~UnitAdmin() = default;
 
 void UnitAdmin::Update(float dt) {
-    for (const auto& [key, unit] : m_Units) unit->Update(dt);
+    // By place, since an update may add or remove other units.
+    for (size_t index = 0; index < m_Units.size(); ++index) m_Units[index].second->Update(dt);
     if (m_ViewUnit && m_ViewUnit->GetHost()->Parent()) m_ViewUnit->Update(dt);
 }
 
@@ -34,13 +37,13 @@ bool UnitAdmin::AddUnit(std::unique_ptr<IUnit> unit) {
 
     parent->AddChild(unit->GetHost(), TruncateToInt(unit->GetTileCoord().y));
     m_Index[key] = unit.get();
-    m_Units[key] = std::move(unit);
+    m_Units.emplace(std::ranges::lower_bound(m_Units, key, {}, &Entry::first), key, std::move(unit));
     return true;
 }
 
 void UnitAdmin::PurgeUnit(UnitKEY key) {
     if (m_Index.erase(key) == 0) return;
-    m_Units.erase(key);
+    m_Units.erase(std::ranges::lower_bound(m_Units, key, {}, &Entry::first));
     if (key == m_SelectedKey) ClearSelection();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <list>
 #include <map>
 #include <memory>
@@ -40,6 +41,12 @@ public:
     bool AddUnit(std::unique_ptr<IUnit> unit);
     void PurgeUnit(UnitKEY key);
     void PurgeUnits(bool keepLead);
+    /// Calls `visit` with each unit of one type, in the order of their ids.
+    template <class Visit>
+    void ForEachUnit(UnitType type, Visit&& visit) const {
+        auto entry = std::ranges::lower_bound(m_Units, UnitKEY{0, type}, {}, &Entry::first);
+        for (; entry != m_Units.end() && entry->first.type == type; ++entry) visit(*entry->second);
+    }
 
     /// The figure that the character and mall panels show. `info` is used only if there is none yet.
     Character* GenerateViewUnit(std::unique_ptr<CharacterInfo> info);
@@ -86,8 +93,10 @@ public:
 private:
     void ClearSelection();
 
-    /// In key order, which decides ties.
-    std::map<UnitKEY, std::unique_ptr<IUnit>> m_Units;
+    using Entry = std::pair<UnitKEY, std::unique_ptr<IUnit>>;
+
+    /// In key order, which decides ties. Side by side, since every frame visits them all.
+    std::vector<Entry> m_Units;
     /// The same units: every task looks its unit up each frame.
     std::unordered_map<UnitKEY, IUnit*> m_Index;
     UnitKEY m_SelectedKey;
