@@ -50,13 +50,15 @@ using AchievementKey = int;
 struct AchievementInfo {
     static constexpr const char* kFile = "achievement_info_c.dat";
     using Award = ItemCount;
+    /// What is counted, 0 to 4; each kind has a page of its own.
+    using AchievementMainType = int;
 
     int id = 0;
     int prevStage = 0;  ///< 0: the first stage of its chain.
     int listed = 0;
     String name;
     String desc;  ///< A format for `target`; on page 2 for the map's name and `target`.
-    int page = 0;
+    AchievementMainType page = 0;
     int achievementValue = 0;  ///< Unused.
     int mapId = 0;
     int target = 0;

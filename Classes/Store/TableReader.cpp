@@ -13,7 +13,6 @@
 #include "Vek/Stream.h"
 
 namespace Store {
-namespace {
 
 /// Takes fields from a stream. Each `Read` returns false when the field is not all there.
 class FieldReader {
@@ -54,6 +53,8 @@ private:
 
     Vek::Stream& m_Stream;
 };
+
+namespace {
 
 /// Hands the records to `readItem` until one is incomplete, and returns the number of bytes left over.
 size_t ReadRecords(std::string_view bytes, const std::function<bool(FieldReader&)>& readItem) {
@@ -107,14 +108,17 @@ template <class Row>
 bool TableReader<Row>::LoadData(const char* path) {
     m_FileName = path;
     std::vector<Row> rows;
-    m_Loaded = Store::ReadFile(path, [&rows](Store::FieldReader& reader) {
-        Row row;
-        if (!reader.Read(row)) return false;
-        rows.push_back(std::move(row));
-        return true;
-    });
+    m_Loaded = Store::ReadFile(path, [&rows](Store::FieldReader& reader) { return ReadItem(reader, rows); });
     m_Rows = Store::InKeyOrder(std::move(rows));
     return m_Loaded;
+}
+
+template <class Row>
+bool TableReader<Row>::ReadItem(Store::FieldReader& reader, std::vector<Row>& rows) {
+    Row row;
+    if (!reader.Read(row)) return false;
+    rows.push_back(std::move(row));
+    return true;
 }
 
 #define INSTANTIATE(Row) template bool TableReader<Store::Row>::LoadData(const char*);

@@ -10,6 +10,8 @@
 
 namespace Store {
 
+class FieldReader;
+
 inline std::string GetStorePath(const char* name) {
     return std::string("Stores/") + name;
 }
@@ -59,6 +61,10 @@ public:
     const std::vector<Row>& Rows() const { return m_Rows; }
 
 private:
+    /// Appends the next record; false, with nothing appended, when the record is not all there. Of rows with the same
+    /// key, the first is kept when the rows are put in key order.
+    static bool ReadItem(Store::FieldReader& reader, std::vector<Row>& rows);
+
     std::vector<Row> m_Rows;
 };
 

@@ -49,12 +49,12 @@ void AuctionProxy::RegisterUIEvent() {
     Observe(AuctionBuyItemFence::UI_AUCTIONBUYITEM_SUBTYPE, &AuctionProxy::UI_AuctionBuyItem_SubType);
     Observe(AuctionBuyItemFence::UI_AUCTIONBUYITEM_LEVEL, &AuctionProxy::UI_AuctionBuyItem_Level);
     Observe(AuctionBuyItemFence::UI_AUCTIONBUYITEM_SEARCH, &AuctionProxy::UI_AuctionBuyItem_Search);
-    Observe(AuctionBuyItemFence::UI_AUCTIONBUYITEM_CLICK_ITEM, &AuctionProxy::UI_AuctionItem_ClickItem);
+    Observe(AuctionBuyItemFence::UI_AUCTIONBUYITEM_CLICK_ITEM, &AuctionProxy::UI_AuctionBuyItem_ClickItem);
     Observe(AuctionBuyItemFence::UI_AUCTIONBUYITEM_PREV_PAGE, &AuctionProxy::UI_AuctionBuyItem_PrevPage);
     Observe(AuctionBuyItemFence::UI_AUCTIONBUYITEM_NEXT_PAGE, &AuctionProxy::UI_AuctionBuyItem_NextPage);
     Observe(AuctionBuyItemFence::UI_AUCTIONBUYITEM_SORT, &AuctionProxy::UI_AuctionBuyItem_Sort);
     Observe(AuctionSellItemFence::UI_AUCTIONSELLITEM_SELL, &AuctionProxy::UI_AuctionSellItem_Sell);
-    Observe(AuctionSellItemFence::UI_AUCTIONSELLITEM_CLICK_ITEM, &AuctionProxy::UI_AuctionItem_ClickItem);
+    Observe(AuctionSellItemFence::UI_AUCTIONSELLITEM_CLICK_ITEM, &AuctionProxy::UI_AuctionSellItem_ClickItem);
     Observe(AuctionSellItemBoxPanel::UI_AUCTIONSELLITEMBOX_EXIT, &AuctionProxy::UI_AuctionSellItemBox_Exit);
     Observe(AuctionSellItemBoxPanel::UI_AUCTIONSELLITEMBOX_COUNT, &AuctionProxy::UI_AuctionSellItemBox_Count);
     Observe(AuctionSellItemBoxPanel::UI_AUCTIONSELLITEMBOX_TOTALPRICE, &AuctionProxy::UI_AuctionSellItemBox_PriceTotal);

@@ -37,6 +37,16 @@ private:
         SendCmd(request);
     }
 
+    // The offers known. A removal of an offer that is not there changes nothing.
+    void RemoveAuctionItem(int auctionId) { m_Items.onSale.Remove(auctionId); }
+    void AddSelfItem(const pb::AuctionItemInfo& offer) { m_Items.own.push_back(offer); }
+    void RemoveSelfItem(int auctionId) { m_Items.own.Remove(auctionId); }
+    const pb::AuctionMoneyInfo* GetBuyMoney_ByAuctionId(int auctionId) const { return m_Moneys.onSale.Find(auctionId); }
+    void RemoveAuctionMoney(int auctionId) { m_Moneys.onSale.Remove(auctionId); }
+    void AddSelfMoney(const pb::AuctionMoneyInfo& offer) { m_Moneys.own.push_back(offer); }
+    const pb::AuctionMoneyInfo* GetSelfMoney_ByAuctionId(int auctionId) const { return m_Moneys.own.Find(auctionId); }
+    void RemoveSelfMoney(int auctionId) { m_Moneys.own.Remove(auctionId); }
+
     // The four pages, each drawn only while it is shown: AuctionProxyLists.cpp
     void RefreshBuyItems();
     void RefreshSelfItems();
@@ -69,10 +79,17 @@ private:
     bool CB_FilterLevel(void* level);
 
     // The item market: AuctionProxyItems.cpp
+    static void Req_AuctionGetSelfItemList() { SendCmd(pb::RequestAuctionGetSelfItemList()); }
+    static void Req_AuctionGetItemDetail(int auctionId) { SendForOffer<pb::RequestAuctionGetItemDetail>(auctionId); }
+    static void Req_AuctionBuyItem(int auctionId) { SendForOffer<pb::RequestAuctionBuyItem>(auctionId); }
+    static void Req_AuctionBackoutItem(int auctionId) { SendForOffer<pb::RequestAuctionBackoutItem>(auctionId); }
+    static void Req_AuctionSellItem(const pb::ItemLocNum& locNum, int price);
     void ShowItemPage(int page);
     void UI_Auction_Item_Page(const VekMVC::Notification& note);
     void UI_Auction_Item_Exit();
-    void UI_AuctionItem_ClickItem(const VekMVC::Notification& note);
+    // Body: the offer's id.
+    void UI_AuctionBuyItem_ClickItem(const VekMVC::Notification& note);
+    void UI_AuctionSellItem_ClickItem(const VekMVC::Notification& note);
     void UI_AuctionSellItem_Sell();
     void UI_DummyBag_Exit();
     void UI_AuctionSellItemBox_Count();
@@ -84,11 +101,18 @@ private:
     bool CB_SellItemCount(void* count);
     bool CB_SellItemTotalPrice(void* price);
     void handleResponseAuctionGetItemDetail(const pb::ResponseAuctionGetItemDetail& detail);
+    // The tooltip of an offer on sale, and of one of the player's own.
+    void Active_Auction_Buy_Item_Detail_Panel(const pb::ResponseAuctionGetItemDetail& detail);
+    void Active_Auction_Self_Item_Detail_Panel(const pb::ResponseAuctionGetItemDetail& detail);
     void handleResponseAuctionBuyItem(const pb::ResponseAuctionBuyItem& response);
     void handleResponseAuctionBackoutItem(const pb::ResponseAuctionBackoutItem& response);
     void handleResponseAuctionSellItem(const pb::ResponseAuctionSellItem& response);
 
     // The currency market: AuctionProxyMoney.cpp
+    static void Req_AuctionGetSelfMoneyList() { SendCmd(pb::RequestAuctionGetSelfMoneyList()); }
+    static void Req_AuctionBuyMoney(int auctionId) { SendForOffer<pb::RequestAuctionBuyMoney>(auctionId); }
+    static void Req_AuctionBackoutMoney(int auctionId) { SendForOffer<pb::RequestAuctionBackoutMoney>(auctionId); }
+    static void Req_AuctionSellMoney(int money, int gold);
     void ShowMoneyPage(int page);
     void RefreshSellMoneyBox();
     void UI_Auction_Money_Page(const VekMVC::Notification& note);

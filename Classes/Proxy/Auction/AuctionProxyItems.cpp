@@ -37,7 +37,7 @@ void AuctionProxy::ShowItemPage(int page) {
         RefreshBuyItemFenceInfos();
     } else if (page == AUCTION_PAGE_SELL) {
         panel->SetContentRoot(AuctionSellItemFence::Instance());
-        SendCmd(pb::RequestAuctionGetSelfItemList());
+        Req_AuctionGetSelfItemList();
         RefreshSellItemFenceInfo();
     }
 }
@@ -51,32 +51,46 @@ void AuctionProxy::UI_Auction_Item_Exit() {
     OpenFromPanel(std::exchange(m_Items.fromPanel, {}));
 }
 
-void AuctionProxy::UI_AuctionItem_ClickItem(const VekMVC::Notification& note) {
-    SendForOffer<pb::RequestAuctionGetItemDetail>(Vek::PtrToInt(note.getBody()));
+void AuctionProxy::UI_AuctionBuyItem_ClickItem(const VekMVC::Notification& note) {
+    Req_AuctionGetItemDetail(Vek::PtrToInt(note.getBody()));
+}
+
+void AuctionProxy::UI_AuctionSellItem_ClickItem(const VekMVC::Notification& note) {
+    Req_AuctionGetItemDetail(Vek::PtrToInt(note.getBody()));
 }
 
 void AuctionProxy::handleResponseAuctionGetItemDetail(const pb::ResponseAuctionGetItemDetail& detail) {
-    ItemViewPanel* view = ItemProxy::ShowItemView(detail.item());
-    if (!view) return;
-    void* auctionId = Vek::IntToPtr(detail.auction_id());
     if (m_ItemPage == AUCTION_PAGE_BUY) {
-        view->SetFunction(Vek::MakeCallBack(this, &AuctionProxy::CB_BuyItem, auctionId), TextById(AuctionText::Buy));
+        Active_Auction_Buy_Item_Detail_Panel(detail);
     } else {
-        view->SetFunction(Vek::MakeCallBack(this, &AuctionProxy::CB_CancelSellItem, auctionId),
+        Active_Auction_Self_Item_Detail_Panel(detail);
+    }
+}
+
+void AuctionProxy::Active_Auction_Buy_Item_Detail_Panel(const pb::ResponseAuctionGetItemDetail& detail) {
+    if (ItemViewPanel* view = ItemProxy::ShowItemView(detail.item())) {
+        view->SetFunction(Vek::MakeCallBack(this, &AuctionProxy::CB_BuyItem, Vek::IntToPtr(detail.auction_id())),
+                          TextById(AuctionText::Buy));
+    }
+}
+
+void AuctionProxy::Active_Auction_Self_Item_Detail_Panel(const pb::ResponseAuctionGetItemDetail& detail) {
+    if (ItemViewPanel* view = ItemProxy::ShowItemView(detail.item())) {
+        view->SetFunction(Vek::MakeCallBack(this, &AuctionProxy::CB_CancelSellItem, Vek::IntToPtr(detail.auction_id())),
                           TextById(AuctionText::Withdraw));
     }
 }
 
 bool AuctionProxy::CB_BuyItem(void* auctionId) {
     m_BuyAuctionId = Vek::PtrToInt(auctionId);
-    SendForOffer<pb::RequestAuctionBuyItem>(m_BuyAuctionId);
+    Req_AuctionBuyItem(m_BuyAuctionId);
     UIAdmin::SetVisible<ItemViewPanel>(false);
     return true;
 }
 
 void AuctionProxy::handleResponseAuctionBuyItem(const pb::ResponseAuctionBuyItem& response) {
     if (response.result() != 0) return;
-    m_Items.onSale.Remove(m_BuyAuctionId);
+    RemoveAuctionItem(m_BuyAuctionId);
     RefreshBuyItems();
     RefreshBuyItemFenceInfos();
     Say(AuctionText::Bought);
@@ -84,14 +98,14 @@ void AuctionProxy::handleResponseAuctionBuyItem(const pb::ResponseAuctionBuyItem
 
 bool AuctionProxy::CB_CancelSellItem(void* auctionId) {
     m_Items.backoutId = Vek::PtrToInt(auctionId);
-    SendForOffer<pb::RequestAuctionBackoutItem>(m_Items.backoutId);
+    Req_AuctionBackoutItem(m_Items.backoutId);
     UIAdmin::SetVisible<ItemViewPanel>(false);
     return true;
 }
 
 void AuctionProxy::handleResponseAuctionBackoutItem(const pb::ResponseAuctionBackoutItem& response) {
     if (response.result() != 0) return;
-    m_Items.own.Remove(m_Items.backoutId);
+    RemoveSelfItem(m_Items.backoutId);
     RefreshSelfItems();
 }
 
@@ -153,7 +167,7 @@ void AuctionProxy::UI_AuctionSellItemBox_Sell() {
     if (std::ssize(m_Items.own) >= m_Param.sell_item_max()) {
         Say(AuctionText::TooManyOffers);
     } else if (m_SellItem.loc_num().num() > 0 && m_SellItem.require_money() > 0) {
-        SendCmd(m_SellItem);
+        Req_AuctionSellItem(m_SellItem.loc_num(), m_SellItem.require_money());
     } else {
         Say(AuctionText::AmountMissing);
     }
@@ -162,8 +176,15 @@ void AuctionProxy::UI_AuctionSellItemBox_Sell() {
 void AuctionProxy::handleResponseAuctionSellItem(const pb::ResponseAuctionSellItem& response) {
     if (response.result() != 0) return;
     UIAdmin::SetVisible<AuctionSellItemBoxPanel>(false);
-    m_Items.own.push_back(response.info());
+    AddSelfItem(response.info());
     RefreshSelfItems();
+}
+
+void AuctionProxy::Req_AuctionSellItem(const pb::ItemLocNum& locNum, int price) {
+    pb::RequestAuctionSellItem request;
+    *request.mutable_loc_num() = locNum;
+    request.set_require_money(price);
+    SendCmd(request);
 }
 
 void AuctionProxy::UI_AuctionSellItemBox_Exit() {

@@ -28,7 +28,7 @@ void AuctionProxy::ShowMoneyPage(int page) {
         RefreshBuyMoneyFenceInfos();
     } else if (page == AUCTION_PAGE_SELL) {
         panel->SetContentRoot(AuctionSellMoneyFence::Instance());
-        SendCmd(pb::RequestAuctionGetSelfMoneyList());
+        Req_AuctionGetSelfMoneyList();
         RefreshSellMoneyFenceInfos();
     }
 }
@@ -43,7 +43,7 @@ void AuctionProxy::UI_Auction_Money_Exit() {
 }
 
 void AuctionProxy::UI_AuctionBuyMoney_ClickItem(const VekMVC::Notification& note) {
-    const pb::AuctionMoneyInfo* offer = m_Moneys.onSale.Find(Vek::PtrToInt(note.getBody()));
+    const pb::AuctionMoneyInfo* offer = GetBuyMoney_ByAuctionId(Vek::PtrToInt(note.getBody()));
     if (!offer) return;
     Confirm(UtilityHelper::format(TextById(AuctionText::ConfirmBuyMoney), offer->require_gold(), offer->total_money()),
             Vek::MakeCallBack(this, &AuctionProxy::CB_BuyMoney, Vek::IntToPtr(offer->auction_id())));
@@ -51,20 +51,20 @@ void AuctionProxy::UI_AuctionBuyMoney_ClickItem(const VekMVC::Notification& note
 
 bool AuctionProxy::CB_BuyMoney(void* auctionId) {
     m_BuyAuctionId = Vek::PtrToInt(auctionId);
-    SendForOffer<pb::RequestAuctionBuyMoney>(m_BuyAuctionId);
+    Req_AuctionBuyMoney(m_BuyAuctionId);
     return true;
 }
 
 void AuctionProxy::handleResponseAuctionBuyMoney(const pb::ResponseAuctionBuyMoney& response) {
     if (response.result() != 0) return;
-    m_Moneys.onSale.Remove(m_BuyAuctionId);
+    RemoveAuctionMoney(m_BuyAuctionId);
     RefreshBuyMoneys();
     RefreshBuyMoneyFenceInfos();
     Say(AuctionText::MoneyBought);
 }
 
 void AuctionProxy::UI_AuctionSellMoney_ClickItem(const VekMVC::Notification& note) {
-    const pb::AuctionMoneyInfo* offer = m_Moneys.own.Find(Vek::PtrToInt(note.getBody()));
+    const pb::AuctionMoneyInfo* offer = GetSelfMoney_ByAuctionId(Vek::PtrToInt(note.getBody()));
     if (!offer) return;
     Confirm(
         UtilityHelper::format(TextById(AuctionText::ConfirmWithdrawMoney), offer->total_money(), offer->require_gold()),
@@ -73,13 +73,13 @@ void AuctionProxy::UI_AuctionSellMoney_ClickItem(const VekMVC::Notification& not
 
 bool AuctionProxy::CB_CancelSellMoney(void* auctionId) {
     m_Moneys.backoutId = Vek::PtrToInt(auctionId);
-    SendForOffer<pb::RequestAuctionBackoutMoney>(m_Moneys.backoutId);
+    Req_AuctionBackoutMoney(m_Moneys.backoutId);
     return true;
 }
 
 void AuctionProxy::handleResponseAuctionBackoutMoney(const pb::ResponseAuctionBackoutMoney& response) {
     if (response.result() != 0) return;
-    m_Moneys.own.Remove(m_Moneys.backoutId);
+    RemoveSelfMoney(m_Moneys.backoutId);
     RefreshSelfMoneys();
 }
 
@@ -124,7 +124,7 @@ bool AuctionProxy::CB_SellMoneyGold(void* gold) {
 
 void AuctionProxy::UI_AuctionSellMoneyBox_Sell() {
     if (m_SellMoney.money() > 0 && m_SellMoney.require_gold() > 0) {
-        SendCmd(m_SellMoney);
+        Req_AuctionSellMoney(m_SellMoney.money(), m_SellMoney.require_gold());
     } else {
         Say(AuctionText::AmountMissing);
     }
@@ -133,8 +133,15 @@ void AuctionProxy::UI_AuctionSellMoneyBox_Sell() {
 void AuctionProxy::handleResponseAuctionSellMoney(const pb::ResponseAuctionSellMoney& response) {
     if (response.result() != 0) return;
     UIAdmin::SetVisible<AuctionSellMoneyBoxPanel>(false);
-    m_Moneys.own.push_back(response.info());
+    AddSelfMoney(response.info());
     RefreshSelfMoneys();
+}
+
+void AuctionProxy::Req_AuctionSellMoney(int money, int gold) {
+    pb::RequestAuctionSellMoney request;
+    request.set_money(money);
+    request.set_require_gold(gold);
+    SendCmd(request);
 }
 
 void AuctionProxy::UI_AuctionSellMoneyBox_Exit() {

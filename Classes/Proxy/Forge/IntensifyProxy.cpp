@@ -34,17 +34,18 @@ void IntensifyProxy::RegisterProtocol() {
 void IntensifyProxy::RegisterObservers() {
     Observe(IntensifyPanel::UI_INTENSIFY_EXIT, &IntensifyProxy::UI_Intensify_Exit);
     Observe(IntensifyPanel::UI_INTENSIFY_PAGE, &IntensifyProxy::UI_Intensify_Page);
-    Observe(IntensifyUpgradeFence::UI_INTENSIFY_UPGRADE_EQUIP_ITEM, &IntensifyProxy::UI_Intensify_Click_Equip);
-    Observe(IntensifyUpgradeFence::UI_INTENSIFY_UPGRADE_CONSUME_ITEM, &IntensifyProxy::UI_Click_ItemKind);
+    Observe(IntensifyUpgradeFence::UI_INTENSIFY_UPGRADE_EQUIP_ITEM, &IntensifyProxy::UI_IntensifyUpgrade_Click_Equip);
+    Observe(IntensifyUpgradeFence::UI_INTENSIFY_UPGRADE_CONSUME_ITEM,
+            &IntensifyProxy::UI_IntensifyUpgrade_Click_Consume);
     Observe(IntensifyUpgradeFence::UI_INTENSIFY_UPGRADE_UPGRADE, &IntensifyProxy::UI_IntensifyUpgrade_Upgrade);
-    Observe(IntensifyGrooveFence::UI_INTENSIFY_GROOVE_EQUIP_ITEM, &IntensifyProxy::UI_Intensify_Click_Equip);
-    Observe(IntensifyGrooveFence::UI_INTENSIFY_GROOVE_CONSUME_ITEM, &IntensifyProxy::UI_Click_ItemKind);
+    Observe(IntensifyGrooveFence::UI_INTENSIFY_GROOVE_EQUIP_ITEM, &IntensifyProxy::UI_IntensifyGroove_Click_Equip);
+    Observe(IntensifyGrooveFence::UI_INTENSIFY_GROOVE_CONSUME_ITEM, &IntensifyProxy::UI_IntensifyGroove_Click_Consume);
     Observe(IntensifyGrooveFence::UI_INTENSIFY_GROOVE_SLOT_ITEM, &IntensifyProxy::UI_IntensifyGroove_Click_Slot);
     Observe(IntensifyGrooveFence::UI_INTENSIFY_GROOVE_OPEN, &IntensifyProxy::UI_IntensifyGroove_Open);
-    Observe(IntensifyInlayFence::UI_INTENSIFY_INLAY_EQUIP_ITEM, &IntensifyProxy::UI_Intensify_Click_Equip);
+    Observe(IntensifyInlayFence::UI_INTENSIFY_INLAY_EQUIP_ITEM, &IntensifyProxy::UI_IntensifyInlay_Click_Equip);
     Observe(IntensifyInlayFence::UI_INTENSIFY_INLAY_SLOT_ITEM, &IntensifyProxy::UI_IntensifyInlay_Click_Slot);
     Observe(GemCompositePanel::UI_GEM_COMPOSITE_EXIT, &IntensifyProxy::UI_GemComposite_Click_Exit);
-    Observe(GemCompositePanel::UI_GEM_COMPOSITE_TARGET_ITEM, &IntensifyProxy::UI_Click_ItemKind);
+    Observe(GemCompositePanel::UI_GEM_COMPOSITE_TARGET_ITEM, &IntensifyProxy::UI_GemComposite_Click_Target);
     Observe(GemCompositePanel::UI_GEM_COMPOSITE_CONSUME_ITEM, &IntensifyProxy::UI_GemComposite_Click_Consume);
     Observe(GemCompositePanel::UI_GEM_COMPOSITE_GO, &IntensifyProxy::UI_GemComposite_Go);
 }
@@ -63,7 +64,7 @@ Rgb3 IntensifyProxy::ColorOfCount(const Store::ItemCount& material) {
     return CountInBag(material.itemId) < material.count ? Rgb3{255, 64, 64} : Engine::kWhite;
 }
 
-void IntensifyProxy::UI_Click_ItemKind(const Notification& itemId) {
+void IntensifyProxy::ViewItemKind(const Notification& itemId) {
     ItemProxy::ShowItemView(Vek::PtrToInt(itemId.getBody()));
 }
 

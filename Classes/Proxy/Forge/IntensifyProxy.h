@@ -37,7 +37,7 @@ private:
     static Rgb3 ColorOfCount(const Store::ItemCount& material);
     void ReturnToBag();
     /// Body: an item id.
-    void UI_Click_ItemKind(const Notification& itemId);
+    static void ViewItemKind(const Notification& itemId);
 
     // The forge: IntensifyProxyEquip.cpp
     /// Null when the piece is gone, or is not in the item table.
@@ -47,23 +47,31 @@ private:
     static void ShowCost(IntensifyCostFence& page, const Store::ItemCount& material, int money);
     void UI_Intensify_Exit();
     void UI_Intensify_Page(const Notification& page);
-    void UI_Intensify_Click_Equip();
+    void ViewEquip() const;
+    void UI_IntensifyUpgrade_Click_Equip() { ViewEquip(); }
+    void UI_IntensifyGroove_Click_Equip() { ViewEquip(); }
+    void UI_IntensifyInlay_Click_Equip() { ViewEquip(); }
 
     void RefreshUpgrade() const;
+    void UI_IntensifyUpgrade_Click_Consume(const Notification& itemId) { ViewItemKind(itemId); }
     void UI_IntensifyUpgrade_Upgrade();
+    static void Req_UpgradeEquip(const pb::ItemLoc& loc);
     void handleResponseUpgradeEquip(const pb::ResponseUpgradeEquip& response);
 
     void RefreshGroove() const;
     /// Shows the tooltip of the gem in that groove; false when there is none.
     bool ViewGroove(int tag) const;
     void UI_IntensifyGroove_Click_Slot(const Notification& tag);
+    void UI_IntensifyGroove_Click_Consume(const Notification& itemId) { ViewItemKind(itemId); }
     void UI_IntensifyGroove_Open();
+    static void Req_AddEquipGroove(const pb::ItemLoc& loc);
     void handleResponseAddEquipGroove(const pb::ResponseAddEquipGroove& response);
 
     void RefreshInlay() const;
     void UI_IntensifyInlay_Click_Slot(const Notification& tag);
     bool CB_EmptySlot(void* index);
     bool CB_EmptySlot_Destroy(void* index);
+    static void Req_FillEquipGroove(const pb::ItemLoc& equipLoc, const pb::ItemLoc& stuffLoc);
     void Req_RemoveEquipJewel(int index, bool destroy) const;
     void handleResponseFillEquipGroove(const pb::ResponseFillEquipGroove& response);
     void handleResponseRemoveEquipJewel(const pb::ResponseRemoveEquipJewel& response);
@@ -74,8 +82,10 @@ private:
     const Store::GemCompositeInfo* GetRecipe() const;
     void RefreshComposite();
     void UI_GemComposite_Click_Exit();
+    void UI_GemComposite_Click_Target(const Notification& itemId) { ViewItemKind(itemId); }
     void UI_GemComposite_Click_Consume(const Notification& index);
     void UI_GemComposite_Go();
+    static void Req_UpgradeJewel(const pb::ItemLoc& loc);
     void handleResponseUpgradeJewel(const pb::ResponseUpgradeJewel& response);
 
     pb::ItemLoc m_EquipLoc;

@@ -124,7 +124,7 @@ void IntensifyProxy::ShowCost(IntensifyCostFence& page, const Store::ItemCount& 
     page.SetConsumeMoney(money);
 }
 
-void IntensifyProxy::UI_Intensify_Click_Equip() {
+void IntensifyProxy::ViewEquip() const {
     if (const pb::ItemData* piece = GetEquip()) ItemProxy::ShowItemView(*piece);
 }
 
@@ -155,7 +155,11 @@ void IntensifyProxy::UI_IntensifyUpgrade_Upgrade() {
     if (!piece) return;
     if (HasEveryStar(*piece)) return Say(ForgeText::HighestStar);
     const Store::ItemCount* material = MaterialOfNextStar(*piece);
-    if (material && HasMaterial(*material)) SendCmd(RequestAbout<pb::RequestUpgradeEquip>(m_EquipLoc));
+    if (material && HasMaterial(*material)) Req_UpgradeEquip(m_EquipLoc);
+}
+
+void IntensifyProxy::Req_UpgradeEquip(const pb::ItemLoc& loc) {
+    SendCmd(RequestAbout<pb::RequestUpgradeEquip>(loc));
 }
 
 // An answer redraws its page only while that is shown: by then the player may be anywhere.
@@ -194,7 +198,11 @@ void IntensifyProxy::UI_IntensifyGroove_Open() {
     if (!piece) return;
     if (HasEveryGroove(*piece)) return Say(ForgeText::AllGroovesOpen);
     const Store::EquipGrooveInfo* next = NextGroove(*piece);
-    if (next && HasMaterial({next->itemId, next->count})) SendCmd(RequestAbout<pb::RequestAddEquipGroove>(m_EquipLoc));
+    if (next && HasMaterial({next->itemId, next->count})) Req_AddEquipGroove(m_EquipLoc);
+}
+
+void IntensifyProxy::Req_AddEquipGroove(const pb::ItemLoc& loc) {
+    SendCmd(RequestAbout<pb::RequestAddEquipGroove>(loc));
 }
 
 void IntensifyProxy::handleResponseAddEquipGroove(const pb::ResponseAddEquipGroove& response) {
@@ -217,8 +225,12 @@ void IntensifyProxy::DoFillEquipGroove(const pb::ItemLoc& gemLoc) const {
     const pb::ItemData* piece = GetEquip();
     if (!piece) return;
     if (std::ranges::count(piece->equip_info().grooves(), 0) == 0) return Say(ForgeText::NoEmptyGroove);
-    auto request = RequestAbout<pb::RequestFillEquipGroove>(m_EquipLoc);
-    *request.mutable_stuff_loc() = gemLoc;
+    Req_FillEquipGroove(m_EquipLoc, gemLoc);
+}
+
+void IntensifyProxy::Req_FillEquipGroove(const pb::ItemLoc& equipLoc, const pb::ItemLoc& stuffLoc) {
+    auto request = RequestAbout<pb::RequestFillEquipGroove>(equipLoc);
+    *request.mutable_stuff_loc() = stuffLoc;
     SendCmd(request);
 }
 

@@ -86,8 +86,12 @@ void IntensifyProxy::UI_GemComposite_Click_Consume(const Notification& index) {
 void IntensifyProxy::UI_GemComposite_Go() {
     const Store::GemCompositeInfo* recipe = GetRecipe();
     if (!recipe || !std::ranges::all_of(recipe->consume, HasMaterial)) return;
+    Req_UpgradeJewel(m_GemLoc);
+}
+
+void IntensifyProxy::Req_UpgradeJewel(const pb::ItemLoc& loc) {
     pb::RequestUpgradeJewel request;
-    *request.mutable_loc() = m_GemLoc;
+    *request.mutable_loc() = loc;
     SendCmd(request);
 }
 

@@ -119,6 +119,8 @@ private:
 
     void Scene_SelectUnit(const VekMVC::Notification& selection);
     void Scene_ClickSelectedUnit(const VekMVC::Notification& click);
+    /// Talks to an NPC, and attacks anything else that can be attacked.
+    void DoTargetAction(const UnitKEY& key);
     void UI_Main_ClickViewPic();
     bool CB_Interaction_Select(void*);
     bool CB_Interaction_Attack(void*);

@@ -125,7 +125,10 @@ void MainProxy::Scene_SelectUnit(const VekMVC::Notification& selection) {
 }
 
 void MainProxy::Scene_ClickSelectedUnit(const VekMVC::Notification& click) {
-    const UnitKEY key = KeyOf(static_cast<const IUnit*>(click.getBody()));
+    DoTargetAction(KeyOf(static_cast<const IUnit*>(click.getBody())));
+}
+
+void MainProxy::DoTargetAction(const UnitKEY& key) {
     if (!IsTarget(key)) return;
     if (key.type == UNIT_TYPE_NPC) {
         CB_Interaction_Chat(nullptr);

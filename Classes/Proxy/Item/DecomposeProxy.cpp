@@ -13,7 +13,11 @@ DecomposeProxy::DecomposeProxy() : Proxy("DecomposeProxy") {
 
 void DecomposeProxy::ActiveDecomposePanel() {
     UIAdmin::SetVisible<DecomposePanel>(true);
-    ClearPanelAndProxyData();
+    RefreshDecompose();
+}
+
+void DecomposeProxy::RefreshDecompose() {
+    if (UIAdmin::IsVisible<DecomposePanel>()) ClearPanelAndProxyData();
 }
 
 void DecomposeProxy::UI_Decompose_Exit() {

@@ -11,6 +11,8 @@ public:
     DecomposeProxy();
 
     void ActiveDecomposePanel();
+    /// Empties the window, while it is shown.
+    void RefreshDecompose();
 
 private:
     void UI_Decompose_Exit();

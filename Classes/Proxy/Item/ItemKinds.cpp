@@ -29,7 +29,7 @@ const Store::ItemInfo* RowOf(const pb::ItemData* item) {
     return item ? ItemReader::Find(item->item_id()) : nullptr;
 }
 
-Rgb3 GetRarityColor(int rarity) {
+Rgb3 GetRarityColor(ItemRarity rarity) {
     return rarity >= 0 && rarity < std::ssize(kRarityColors) ? kRarityColors[rarity] : Rgb3{};
 }
 

@@ -33,7 +33,9 @@ constexpr bool IsGemItem(int type) {
 }
 
 const Store::ItemInfo* RowOf(const pb::ItemData* item);
-Rgb3 GetRarityColor(int rarity);
+/// An item row's `rarity`, 0 to 5.
+using ItemRarity = int;
+Rgb3 GetRarityColor(ItemRarity rarity);
 bool CanDecompose(const Store::ItemInfo* row);
 bool IsExpired(const pb::ItemData& item, const Store::ItemInfo& row);
 

@@ -48,9 +48,9 @@ void ItemProxy::RegisterProtocolEvent() {
     RegisterRequest<pb::RequestGetCashShopItem>(pb::MSG_ITEM, pb::OP_CASHSHOP_GET_ITEMS);
     RegisterRequest<pb::RequestBuyCashShopItem>(pb::MSG_ITEM, pb::OP_CASHSHOP_BUY_ITEMS);
 
-    BindHandler(pb::MSG_ITEM, pb::OP_CHAR_DROP_ITEM, &ItemProxy::handleAcknowledgement);
-    BindHandler(pb::MSG_ITEM, pb::OP_PICKUP_ITEM, &ItemProxy::handleAcknowledgement);
-    BindHandler(pb::MSG_ITEM, pb::OP_USE_ITEM, &ItemProxy::handleAcknowledgement);
+    BindHandler(pb::MSG_ITEM, pb::OP_CHAR_DROP_ITEM, &ItemProxy::handleNotifyCharDropItem);
+    BindHandler(pb::MSG_ITEM, pb::OP_PICKUP_ITEM, &ItemProxy::handleNotifyPickupItem);
+    BindHandler(pb::MSG_ITEM, pb::OP_USE_ITEM, &ItemProxy::handleResponseUseItem);
     BindHandler(pb::MSG_ITEM, pb::OP_EQUIP_ITEM, &ItemProxy::handleResponseEquipItem);
     BindHandler(pb::MSG_ITEM, pb::OP_CREATE_DROP_ITEM, &ItemProxy::handleNotifyCreateDropItem);
     BindHandler(pb::MSG_ITEM, pb::OP_MONSTER_DROP_ITEM, &ItemProxy::handleNotifyMonsterDropItem);
@@ -67,7 +67,7 @@ void ItemProxy::RegisterProtocolEvent() {
     BindHandler(pb::MSG_ITEM, pb::OP_EQUIP_GET_RESET_EXPIRED_COST, &ItemProxy::handleResponseEquipGetResetExpiredCost);
     BindHandler(pb::MSG_ITEM, pb::OP_EQUIP_RESET_EXPIRED_TIME, &ItemProxy::handleResponseEquipResetExpiredTime);
     BindHandler(pb::MSG_ITEM, pb::OP_STORE_GET_ITEMS, &ItemProxy::handleResponseGetStoreItem);
-    BindHandler(pb::MSG_ITEM, pb::OP_STORE_BUY_ITEMS, &ItemProxy::handleAcknowledgement);
+    BindHandler(pb::MSG_ITEM, pb::OP_STORE_BUY_ITEMS, &ItemProxy::handleResponseBuyStoreItem);
     BindHandler(pb::MSG_ITEM, pb::OP_STORE_SELL_ITEMS, &ItemProxy::handleResponseSellItem);
     BindHandler(pb::MSG_ITEM, pb::OP_CASHSHOP_GET_ITEMS, &ItemProxy::handleResponseGetCashShopItem);
     BindHandler(pb::MSG_ITEM, pb::OP_CASHSHOP_BUY_ITEMS, &ItemProxy::handleResponseBuyCashShopItem);
@@ -94,7 +94,7 @@ void ItemProxy::RegisterUIEvent() {
     Observe(SafePanel::UI_SAFE_TRIM_ITEM, &ItemProxy::UI_Safe_Trim);
     Observe(DecomposePanel::UI_DECOMPOSE_CLICK_ITEM, &ItemProxy::UI_Decompose_ClickItem);
     Observe(ShopPanel::UI_SHOP_EXIT, &ItemProxy::UI_Exit_Shop);
-    Observe(ShopPanel::UI_SHOP_TRIM_ITEM, &ItemProxy::UI_TrimItems);
+    Observe(ShopPanel::UI_SHOP_TRIM_ITEM, &ItemProxy::UI_Shop_Trim);
     Observe(ShopPanel::UI_SHOP_CLICK_GOOD, &ItemProxy::UI_Shop_ClickGoods);
     Observe(ShopPanel::UI_SHOP_PAGE, &ItemProxy::UI_Shop_ClickPage);
     Observe(MainPanel::UI_MAIN_CLICK_MALL, &ItemProxy::UI_Main_Mall);

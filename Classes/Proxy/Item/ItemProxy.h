@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTypes.h"
 #include "ProtoCommon/ProtoItem.pb.h"
 #include "Proxy/Item/FItemContainer.h"
 #include "Proxy/Item/ItemText.h"
@@ -118,11 +119,16 @@ private:
 
     void RegisterProtocolEvent();
     void RegisterUIEvent();
-    /// For answers whose every effect arrives in other messages.
-    void handleAcknowledgement() {}
+    // Answers whose every effect arrives in other messages.
+    void handleNotifyCharDropItem() {}
+    void handleNotifyPickupItem() {}
+    void handleResponseUseItem() {}
+    void handleResponseBuyStoreItem() {}
 
     // Packages
     FItemContainer* FindPackage(int pkg);
+    /// The slots from `count` on are locked. A number without a package does nothing.
+    void SetPackageMaxCount(int pkg, int count);
     void handleNotifyAddItem(const pb::NotifyAddItem& notice);
     void handleNotifyRemoveItem(const pb::NotifyRemoveItem& notice);
     void handleNotifyReplaceItem(const pb::NotifyReplaceItem& notice);
@@ -142,13 +148,15 @@ private:
     void UI_Bag_ShowAuction();
     void UI_Bag_ShowDecompose();
     void UI_Exit_Safe();
+    static void Req_GetSafeItems();
 
     // Actions
     void UI_Bag_ClickItem(const Notification& slot);
     void UI_Equip_ClickItem(const Notification& slot);
     void UI_Safe_ClickItem(const Notification& slot);
     void UI_Decompose_ClickItem(const Notification& slot);
-    void UI_ItemView_Decompose();
+    void UI_ItemView_Decompose() { CB_ViewItem_Decompose(nullptr); }
+    bool CB_ViewItem_Decompose(void*);
     /// Makes that item the viewed one and shows its tooltip; null when there is none to show.
     ItemViewPanel* ViewItem(int pkg, int slot);
     /// None, one or two.
@@ -175,8 +183,10 @@ private:
     bool CB_Interaction_Cancel(void*);
     bool CB_ViewItem_Deposit(void*);
     bool CB_DepositItemWithNumber(void* count);
+    static void Req_DepositItem(const pb::ItemLoc& loc, int count);
     bool CB_ViewItem_Withdraw(void*);
     bool CB_WithdrawItemWithNumber(void* count);
+    static void Req_WithdrawItem(const pb::ItemLoc& loc, int count);
     bool CB_Auction_SellItem(void*);
     bool CB_Chat_Show(void*);
     bool CB_ConfirmDecomposeItem(void*);
@@ -192,26 +202,34 @@ private:
     // Requests
     void handleResponseEquipItem(const pb::ResponseEquipItem& response);
     void UI_TrimItems();
+    void UI_Shop_Trim();
     void UI_Safe_Trim();
     /// False when the slot is not locked.
     bool AskPriceIfLocked(int pkg, int slot) const;
+    static void Req_GetBuyPackagePrice(int pkg, int count);
     void handleResponseGetBuyPackagePrice(const pb::ResponseGetBuyPackagePrice& response);
     bool CB_Package_UnLockSlot(void*);
+    static void Req_BuyPackageSize(int pkg, int count);
     void handleResponseBuyPackageSize(const pb::ResponseBuyPackageSize& response);
     void handleResponseGetEquipRepairMoney(const pb::ResponseGetEquipRepairMoney& offer);
     bool CB_Confirm_Repair(void* type);
+    static void Req_EquipRepair(pb::EquipRepairType type);
     void handleResponseEquipRepair(const pb::ResponseEquipRepair& response);
     bool CB_ViewItem_Renew(void*);
+    static void Req_EquipGetResetExpiredCost(const pb::ItemLoc& loc);
     void handleResponseEquipGetResetExpiredCost(const pb::ResponseEquipGetResetExpiredCost& response);
     bool CB_Confirm_ReNew(void*);
+    static void Req_EquipResetExpiredTime(const pb::ItemLoc& loc);
     void handleResponseEquipResetExpiredTime(const pb::ResponseEquipResetExpiredTime& response);
 
     // Shop
+    static void Req_GetStoreItem(int npcId);
     void ShowEmptyShop();
     void UI_Exit_Shop();
     void handleResponseGetStoreItem(const pb::ResponseGetStoreItem& response);
     void RefreshBuyBack() const;
     void UI_Shop_ClickPage(const Notification& page);
+    static void Req_BuybackGetItem();
     void UI_Shop_ClickGoods(const Notification& goods);
     /// The first entry for that item in the shop's list, or null.
     const pb::StoreItem* GetStoreItem(int itemId) const;
@@ -219,15 +237,19 @@ private:
     void AskAmountToBuy(int itemId, Callback withNumber);
     bool CB_ViewItem_Buy(void*);
     bool CB_BuyItemWithNumber(void* count);
+    static void Req_BuyStoreItem(int itemId, int count, int money);
     bool CB_ViewItem_BuyBack(void*);
     bool CB_BuyBackItemWithNumber(void* count);
+    static void Req_BuybackBuyItem(const pb::ItemLoc& loc, int count);
     static std::vector<ViewAction> ActionsInShop(const Store::ItemInfo& row);
     bool CB_ViewItem_Sell(void*);
     bool CB_SellItemWithNumber(void* count);
+    static void Req_SellItem(const pb::ItemLoc& loc, int count, int money);
     void handleResponseSellItem(const pb::ResponseSellItem& response);
 
     // Mall
     void OpenMall(const std::string& opener);
+    static void Req_GetCashShopItem();
     void UI_Main_Mall() { OpenMall(""); }
     void UI_Bag_ShowMall() { OpenMall("bag"); }
     void UI_Exit_Mall();
@@ -263,10 +285,14 @@ private:
     void handleNotifyDropItem(const pb::NotifyDropItem& notice);
     void handleNotifyRemoveItemFromMap(const pb::NotifyRemoveItemFromMap& notice);
     void SceneDropItem(const pb::DropItemInfo& drop, float delay);
+    /// Scatters, near that tile, an item that is taken at once.
+    static void SingleDropItem(const pb::DropItemInfo& drop, Point fromTile);
     void UI_Quick_PickUp();
+    static void Req_PickupItem(Point tile);
     void UI_ItemView_DiscardItem();
     bool CB_ViewItem_Discard(void*);
     bool CB_ConfirmDropItem(void* count);
+    static void Req_CharDropItem(const pb::ItemLoc& loc, int count, Point tile);
 
     FItemContainer m_Equip;
     FItemContainer m_Avatar;

@@ -223,8 +223,12 @@ bool ItemProxy::CB_ViewItem_Deposit(void*) {
 }
 
 bool ItemProxy::CB_DepositItemWithNumber(void* count) {
-    SendCmd(MoveRequest<pb::RequestDepositItem>(m_View, Vek::PtrToInt(count)));
+    Req_DepositItem(m_View, Vek::PtrToInt(count));
     return CloseView();
+}
+
+void ItemProxy::Req_DepositItem(const pb::ItemLoc& loc, int count) {
+    SendCmd(MoveRequest<pb::RequestDepositItem>(loc, count));
 }
 
 bool ItemProxy::CB_ViewItem_Withdraw(void*) {
@@ -233,19 +237,24 @@ bool ItemProxy::CB_ViewItem_Withdraw(void*) {
 }
 
 bool ItemProxy::CB_WithdrawItemWithNumber(void* count) {
-    if (GetViewItem()) SendCmd(MoveRequest<pb::RequestWithdrawItem>(m_View, Vek::PtrToInt(count)));
+    if (GetViewItem()) Req_WithdrawItem(m_View, Vek::PtrToInt(count));
     return CloseView();
 }
 
-void ItemProxy::UI_ItemView_Decompose() {
+void ItemProxy::Req_WithdrawItem(const pb::ItemLoc& loc, int count) {
+    SendCmd(MoveRequest<pb::RequestWithdrawItem>(loc, count));
+}
+
+bool ItemProxy::CB_ViewItem_Decompose(void*) {
     const Store::ItemInfo* row = GetViewItemTable();
-    if (!row) return;
+    if (!row) return true;
     if (row->rarity == kTopRarity) {
         Confirm(UtilityHelper::format(TextById(ItemText::ConfirmDecompose), row->name),
                 Vek::MakeCallBack(this, &ItemProxy::CB_ConfirmDecomposeItem));
     } else {
         CB_ConfirmDecomposeItem(nullptr);
     }
+    return true;
 }
 
 bool ItemProxy::CB_ConfirmDecomposeItem(void*) {

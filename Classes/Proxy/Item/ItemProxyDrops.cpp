@@ -93,12 +93,16 @@ void ItemProxy::handleNotifyMonsterDropItem(const pb::NotifyMonsterDropItem& not
 
 void ItemProxy::handleNotifyDropItem(const pb::NotifyDropItem& notice) {
     for (const pb::DropItemInfo& drop : notice.item_list()) {
-        const Store::ItemInfo* row = ItemReader::Find(drop.item_id());
-        if (!row) continue;
-        const Point tile = Point{notice.drop_from_x(), notice.drop_from_y()} + Point{ScatterOffset(), ScatterOffset()};
-        SceneObjAdmin::Instance()->CreateFreeSceneObj(LootKey(tile), ItemIconImage(*row), LootPosition(tile),
-                                                      kLootScale, true, row->name, GetRarityColor(row->rarity));
+        SingleDropItem(drop, {notice.drop_from_x(), notice.drop_from_y()});
     }
+}
+
+void ItemProxy::SingleDropItem(const pb::DropItemInfo& drop, Point fromTile) {
+    const Store::ItemInfo* row = ItemReader::Find(drop.item_id());
+    if (!row) return;
+    const Point tile = fromTile + Point{ScatterOffset(), ScatterOffset()};
+    SceneObjAdmin::Instance()->CreateFreeSceneObj(LootKey(tile), ItemIconImage(*row), LootPosition(tile), kLootScale,
+                                                  true, row->name, GetRarityColor(row->rarity));
 }
 
 void ItemProxy::handleNotifyRemoveItemFromMap(const pb::NotifyRemoveItemFromMap& notice) {
@@ -108,7 +112,11 @@ void ItemProxy::handleNotifyRemoveItemFromMap(const pb::NotifyRemoveItemFromMap&
 }
 
 void ItemProxy::UI_Quick_PickUp() {
-    if (const auto tile = TileNearLead(true)) SendCmd(RequestAt<pb::RequestPickupItem>(*tile));
+    if (const auto tile = TileNearLead(true)) Req_PickupItem(*tile);
+}
+
+void ItemProxy::Req_PickupItem(Point tile) {
+    SendCmd(RequestAt<pb::RequestPickupItem>(tile));
 }
 
 void ItemProxy::UI_ItemView_DiscardItem() {
@@ -124,9 +132,13 @@ bool ItemProxy::CB_ViewItem_Discard(void*) {
 }
 
 bool ItemProxy::CB_ConfirmDropItem(void* count) {
-    auto request = RequestAt<pb::RequestCharDropItem>(TileNearLead(false).value_or(LeadTile()));
-    *request.mutable_src_loc() = m_View;
-    request.set_item_num(Vek::PtrToInt(count));
-    SendCmd(request);
+    Req_CharDropItem(m_View, Vek::PtrToInt(count), TileNearLead(false).value_or(LeadTile()));
     return CloseView();
+}
+
+void ItemProxy::Req_CharDropItem(const pb::ItemLoc& loc, int count, Point tile) {
+    auto request = RequestAt<pb::RequestCharDropItem>(tile);
+    *request.mutable_src_loc() = loc;
+    request.set_item_num(count);
+    SendCmd(request);
 }

@@ -56,6 +56,10 @@ void ItemProxy::OpenMall(const std::string& opener) {
     mall->SetDayButtonText(filter.day);
     lead.RefreshMallMoney();
     lead.BeginViewMall();
+    Req_GetCashShopItem();
+}
+
+void ItemProxy::Req_GetCashShopItem() {
     SendCmd(pb::RequestGetCashShopItem());
 }
 

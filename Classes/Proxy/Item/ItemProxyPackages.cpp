@@ -24,9 +24,9 @@ void ItemProxy::AfterEnterGameItemInfos(const pb::CharBinaryData& records) {
     m_Equip.ResetItems(records.equip_items());
     m_Avatar.ResetItems(records.avatar_items());
     m_Bag.ResetItems(records.bag_items());
-    m_Bag.capacity = records.chardata().bagsize();
+    SetPackageMaxCount(PACKAGE_BAG, records.chardata().bagsize());
     m_Safe.ResetItems(records.safe_items());
-    m_Safe.capacity = records.chardata().safesize();
+    SetPackageMaxCount(PACKAGE_SAFE, records.chardata().safesize());
     m_BuyBack.ResetItems({});
 }
 
@@ -38,6 +38,13 @@ const FItemContainer* ItemProxy::GetPackage(int pkg) const {
         case PACKAGE_SAFE: return &m_Safe;
         case PACKAGE_BUYBACK: return &m_BuyBack;
         default: return nullptr;
+    }
+}
+
+void ItemProxy::SetPackageMaxCount(int pkg, int count) {
+    if (FItemContainer* package = FindPackage(pkg)) {
+        package->capacity = count;
+        package->dirty = true;
     }
 }
 

@@ -80,6 +80,10 @@ void ItemProxy::UI_TrimItems() {
     Req_SortPackage(PACKAGE_BAG);
 }
 
+void ItemProxy::UI_Shop_Trim() {
+    Req_SortPackage(PACKAGE_BAG);
+}
+
 void ItemProxy::UI_Safe_Trim() {
     Req_SortPackage(PACKAGE_BAG);
     Req_SortPackage(PACKAGE_SAFE);
@@ -90,11 +94,15 @@ void ItemProxy::UI_Safe_Trim() {
 bool ItemProxy::AskPriceIfLocked(int pkg, int slot) const {
     const int capacity = std::max(GetPackage(pkg)->capacity, 0);
     if (slot < capacity) return false;
+    Req_GetBuyPackagePrice(pkg, static_cast<int>(std::min<int64_t>(int64_t{slot} - capacity + 1, INT_MAX)));
+    return true;
+}
+
+void ItemProxy::Req_GetBuyPackagePrice(int pkg, int count) {
     pb::RequestGetBuyPackagePrice request;
     request.set_pkg(pkg);
-    request.set_buy_num(static_cast<int>(std::min<int64_t>(int64_t{slot} - capacity + 1, INT_MAX)));
+    request.set_buy_num(count);
     SendCmd(request);
-    return true;
 }
 
 void ItemProxy::handleResponseGetBuyPackagePrice(const pb::ResponseGetBuyPackagePrice& response) {
@@ -118,18 +126,20 @@ bool ItemProxy::CB_Package_UnLockSlot(void*) {
         Say(ItemText::CannotAffordUnlock);
         return true;
     }
-    pb::RequestBuyPackageSize request;
-    request.set_pkg(m_UnlockOffer.pkg());
-    request.set_buy_num(m_UnlockOffer.buy_num());
-    SendCmd(request);
+    Req_BuyPackageSize(m_UnlockOffer.pkg(), m_UnlockOffer.buy_num());
     return true;
 }
 
+void ItemProxy::Req_BuyPackageSize(int pkg, int count) {
+    pb::RequestBuyPackageSize request;
+    request.set_pkg(pkg);
+    request.set_buy_num(count);
+    SendCmd(request);
+}
+
 void ItemProxy::handleResponseBuyPackageSize(const pb::ResponseBuyPackageSize& response) {
-    FItemContainer* package = FindPackage(response.pkg());
-    if (response.result() != 0 || !package) return;
-    package->capacity = response.cur_num();
-    package->dirty = true;
+    if (response.result() != 0 || !FindPackage(response.pkg())) return;
+    SetPackageMaxCount(response.pkg(), response.cur_num());
     RefreshPackage(response.pkg());
     Say(ItemText::SlotsUnlocked);
 }
@@ -148,10 +158,14 @@ void ItemProxy::handleResponseGetEquipRepairMoney(const pb::ResponseGetEquipRepa
 }
 
 bool ItemProxy::CB_Confirm_Repair(void* type) {
-    pb::RequestEquipRepair request;
-    request.set_repair_type(Vek::PtrToInt<pb::EquipRepairType>(type));
-    SendCmd(request);
+    Req_EquipRepair(Vek::PtrToInt<pb::EquipRepairType>(type));
     return true;
+}
+
+void ItemProxy::Req_EquipRepair(pb::EquipRepairType type) {
+    pb::RequestEquipRepair request;
+    request.set_repair_type(type);
+    SendCmd(request);
 }
 
 void ItemProxy::handleResponseEquipRepair(const pb::ResponseEquipRepair& response) {
@@ -161,8 +175,12 @@ void ItemProxy::handleResponseEquipRepair(const pb::ResponseEquipRepair& respons
 // Renewal
 
 bool ItemProxy::CB_ViewItem_Renew(void*) {
-    SendAbout<pb::RequestEquipGetResetExpiredCost>(m_Renew);
+    Req_EquipGetResetExpiredCost(m_Renew);
     return true;
+}
+
+void ItemProxy::Req_EquipGetResetExpiredCost(const pb::ItemLoc& loc) {
+    SendAbout<pb::RequestEquipGetResetExpiredCost>(loc);
 }
 
 void ItemProxy::handleResponseEquipGetResetExpiredCost(const pb::ResponseEquipGetResetExpiredCost& response) {
@@ -173,8 +191,12 @@ void ItemProxy::handleResponseEquipGetResetExpiredCost(const pb::ResponseEquipGe
 }
 
 bool ItemProxy::CB_Confirm_ReNew(void*) {
-    SendAbout<pb::RequestEquipResetExpiredTime>(m_Renew);
+    Req_EquipResetExpiredTime(m_Renew);
     return true;
+}
+
+void ItemProxy::Req_EquipResetExpiredTime(const pb::ItemLoc& loc) {
+    SendAbout<pb::RequestEquipResetExpiredTime>(loc);
 }
 
 void ItemProxy::handleResponseEquipResetExpiredTime(const pb::ResponseEquipResetExpiredTime& response) {

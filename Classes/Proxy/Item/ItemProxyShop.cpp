@@ -12,11 +12,15 @@
 // The window
 
 void ItemProxy::Active_ShopPanel(int npcId, const std::string& opener) {
+    Req_GetStoreItem(npcId);
+    ShowEmptyShop();
+    m_Shop.opener = opener;
+}
+
+void ItemProxy::Req_GetStoreItem(int npcId) {
     pb::RequestGetStoreItem request;
     request.set_npcid(npcId);
     SendCmd(request);
-    ShowEmptyShop();
-    m_Shop.opener = opener;
 }
 
 void ItemProxy::ShowEmptyShop() {
@@ -71,7 +75,11 @@ void ItemProxy::UI_Shop_ClickPage(const Notification& page) {
     m_Shop.page = Vek::PtrToInt(page.getBody());
     RefreshShop();
     RefreshBuyBack();
-    if (m_Shop.page == ShopPanel::PAGE_BUYBACK) SendCmd(pb::RequestBuybackGetItem());
+    if (m_Shop.page == ShopPanel::PAGE_BUYBACK) Req_BuybackGetItem();
+}
+
+void ItemProxy::Req_BuybackGetItem() {
+    SendCmd(pb::RequestBuybackGetItem());
 }
 
 void ItemProxy::UI_Shop_ClickGoods(const Notification& goods) {
@@ -115,12 +123,16 @@ bool ItemProxy::CB_BuyItemWithNumber(void* count) {
     const pb::StoreItem* goods = GetStoreItem(m_Shop.buyItemId);
     const auto total = goods ? TotalToSend(TotalPrice(goods->price(), Vek::PtrToInt(count))) : std::nullopt;
     if (!total) return true;
-    pb::RequestBuyStoreItem request;
-    request.set_itemid(goods->itemid());
-    request.set_num(Vek::PtrToInt(count));
-    request.set_money(*total);
-    SendCmd(request);
+    Req_BuyStoreItem(goods->itemid(), Vek::PtrToInt(count), *total);
     return CloseView();
+}
+
+void ItemProxy::Req_BuyStoreItem(int itemId, int count, int money) {
+    pb::RequestBuyStoreItem request;
+    request.set_itemid(itemId);
+    request.set_num(count);
+    request.set_money(money);
+    SendCmd(request);
 }
 
 bool ItemProxy::CB_ViewItem_BuyBack(void*) {
@@ -132,11 +144,15 @@ bool ItemProxy::CB_ViewItem_BuyBack(void*) {
 }
 
 bool ItemProxy::CB_BuyBackItemWithNumber(void* count) {
-    pb::RequestBuybackBuyItem request;
-    *request.mutable_loc_num()->mutable_loc() = m_Shop.buyBackLoc;
-    request.mutable_loc_num()->set_num(Vek::PtrToInt(count));
-    SendCmd(request);
+    Req_BuybackBuyItem(m_Shop.buyBackLoc, Vek::PtrToInt(count));
     return CloseView();
+}
+
+void ItemProxy::Req_BuybackBuyItem(const pb::ItemLoc& loc, int count) {
+    pb::RequestBuybackBuyItem request;
+    *request.mutable_loc_num()->mutable_loc() = loc;
+    request.mutable_loc_num()->set_num(count);
+    SendCmd(request);
 }
 
 // Selling
@@ -169,17 +185,21 @@ bool ItemProxy::CB_ViewItem_Sell(void*) {
 bool ItemProxy::CB_SellItemWithNumber(void* count) {
     const auto total = TotalToSend(TotalPrice(m_Shop.sellPrice, Vek::PtrToInt(count)));
     if (!total) return true;
+    Req_SellItem(m_Shop.sellLoc, Vek::PtrToInt(count), *total);
+    return CloseView();
+}
+
+void ItemProxy::Req_SellItem(const pb::ItemLoc& loc, int count, int money) {
     pb::RequestSellItem request;
     pb::SellItemInfo& sale = *request.add_item_list();
-    *sale.mutable_loc() = m_Shop.sellLoc;
-    sale.set_num(Vek::PtrToInt(count));
-    request.set_money(*total);
+    *sale.mutable_loc() = loc;
+    sale.set_num(count);
+    request.set_money(money);
     SendCmd(request);
-    return CloseView();
 }
 
 void ItemProxy::handleResponseSellItem(const pb::ResponseSellItem& response) {
     if (response.result() != 0) return;
     Say(ItemText::Sold);
-    if (m_Shop.page == ShopPanel::PAGE_BUYBACK) SendCmd(pb::RequestBuybackGetItem());
+    if (m_Shop.page == ShopPanel::PAGE_BUYBACK) Req_BuybackGetItem();
 }

@@ -61,7 +61,7 @@ void ItemProxy::UI_Bag_ShowDecompose() {
 }
 
 void ItemProxy::Active_SafePanel(const std::string& opener) {
-    SendCmd(pb::RequestGetSafeItems());
+    Req_GetSafeItems();
     UIAdmin::SetVisible<BagPanel>(false);
     UIAdmin::SetVisible<DummyBagPanel>(false);
     UIAdmin::SetVisible<SafePanel>(true)->SelectPage(m_Safe.page);
@@ -69,6 +69,10 @@ void ItemProxy::Active_SafePanel(const std::string& opener) {
     RefreshSafe();
     CharInfoProxy::Instance()->RefreshBagMoney();
     m_SafeOpener = opener;
+}
+
+void ItemProxy::Req_GetSafeItems() {
+    SendCmd(pb::RequestGetSafeItems());
 }
 
 void ItemProxy::UI_Exit_Safe() {

@@ -200,7 +200,7 @@ void LoginProxy::UI_RegisterExit() {
 
 void LoginProxy::UI_DoRegister(const VekMVC::Notification& note) {
     const auto& fields = *note.getBodyAs<RegisterPanel::Fields>();
-    ConnectLoginServer();
+    ConnectRegisterServer();
     Req_Register(fields.at(RegisterPanel::TF_NAME), fields.at(RegisterPanel::TF_PASSWORD),
                  fields.at(RegisterPanel::TF_EMAIL));
 }

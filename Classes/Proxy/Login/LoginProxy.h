@@ -49,6 +49,8 @@ private:
 
     // The account: LoginProxy.cpp
     void ConnectLoginServer();
+    /// Accounts are made at the login endpoint.
+    void ConnectRegisterServer() { ConnectLoginServer(); }
     void Req_Login();
     void Req_Register(const std::string& account, const std::string& password, const std::string& email);
     void handleResponseLogin(const pb::ResponseLogin& response);

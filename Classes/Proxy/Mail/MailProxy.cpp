@@ -105,6 +105,16 @@ int MailProxy::IndexOfMail(int id) const {
     return found != m_MailList.end() ? static_cast<int>(found - m_MailList.begin()) : kNoMail;
 }
 
+void MailProxy::UpdateMailInfo(const pb::MailInfo& mail) {
+    for (pb::MailInfo& copy : m_MailList) {
+        if (copy.id() == mail.id()) copy = mail;
+    }
+}
+
+void MailProxy::RemoveMail(int id) {
+    if (const int index = IndexOfMail(id); index != kNoMail) m_MailList.erase(m_MailList.begin() + index);
+}
+
 void MailProxy::RefreshMailList() const {
     MailListFence* fence = MailListFence::Instance();
     fence->ResetMails(std::ssize(m_MailList));
@@ -163,9 +173,7 @@ void MailProxy::Req_ReadMail(int id) {
 void MailProxy::handleResponseReadMail(const pb::ResponseReadMail& response) {
     const int id = response.mail().id();
     m_ReadMailIds.insert(id);
-    for (pb::MailInfo& mail : m_MailList) {
-        if (mail.id() == id) mail = response.mail();
-    }
+    UpdateMailInfo(response.mail());
     // The player may have moved on while the answer was on its way.
     const pb::MailInfo* selected = GetSelectMail();
     if (selected && selected->id() == id) RefreshMailContent(*selected);
@@ -231,7 +239,7 @@ void MailProxy::handleResponseDeleteMail(const pb::ResponseDeleteMail& response)
     bool selectedIsGone = false;
     for (const int id : response.id_list()) {
         selectedIsGone |= id == selectedId;
-        if (const int index = IndexOfMail(id); index != kNoMail) m_MailList.erase(m_MailList.begin() + index);
+        RemoveMail(id);
     }
 
     if (selectedIsGone) {

@@ -33,6 +33,10 @@ private:
 
     // Reading: MailProxy.cpp
     int IndexOfMail(int id) const;
+    /// Every copy of that mail in the list.
+    void UpdateMailInfo(const pb::MailInfo& mail);
+    /// The first mail of that id; later mails move up.
+    void RemoveMail(int id);
     void ShowSelectedMail();
     void RefreshMailList() const;
     void RefreshMailContent(const pb::MailInfo& mail) const;

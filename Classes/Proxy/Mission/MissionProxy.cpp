@@ -55,7 +55,7 @@ void MissionProxy::RegisterObservers() {
     Observe(CharMissionFence::UI_MISSION_GIVEUP, &MissionProxy::UI_Mission_GiveUp);
     Observe(QuickMissionFence::UI_QUICK_MISSION_CLICK_MISSION, &MissionProxy::UI_Quick_Mission_Click_Mission);
     Observe(BriefMissionPanel::UI_BRIEF_MISSION_EXIT, &MissionProxy::UI_Brief_Mission_Exit);
-    Observe(BriefMissionPanel::UI_BRIEF_MISSION_CLICK_AWARD_ITEM, &MissionProxy::UI_Mission_Click_Award_Item);
+    Observe(BriefMissionPanel::UI_BRIEF_MISSION_CLICK_AWARD_ITEM, &MissionProxy::UI_Brief_Mission_Click_Award_Item);
     Observe(RandomMissionPanel::UI_RANDOMMISSION_EIXT, &MissionProxy::UI_RandomMission_Exit);
     Observe(RandomMissionPanel::UI_RANDOMMISSION_REFRESH, &MissionProxy::UI_RandomMission_Refresh);
     Observe(RandomMissionPanel::UI_RANDOMMISSION_ACCEPT, &MissionProxy::UI_RandomMission_Accept);

@@ -85,8 +85,9 @@ private:
     void FillMissionView(MissionView& view, const Row& row, const pb::MissionData* record);
 
     void UI_Mission_Click_Mission(const VekMVC::Notification& note);
-    /// Of the log and of the brief.
+    /// Body: an item id.
     void UI_Mission_Click_Award_Item(const VekMVC::Notification& note);
+    void UI_Brief_Mission_Click_Award_Item(const VekMVC::Notification& note) { UI_Mission_Click_Award_Item(note); }
     void UI_Mission_GiveUp();
     void UI_Brief_Mission_Exit();
     bool CB_Accept_Mission(void*);

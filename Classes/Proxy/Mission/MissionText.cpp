@@ -6,7 +6,7 @@
 #include "Store/Texts.h"
 #include "Vek/Format.h"
 
-Rgb3 GetMissionRarityColor(int rarity) {
+Rgb3 GetMissionRarityColor(MissionRarity rarity) {
     constexpr std::array<Rgb3, 5> kColors{{{255, 255, 255}, {21, 137, 20}, {6, 74, 203}, {131, 0, 182}, {157, 98, 1}}};
     return kColors[rarity >= 0 && rarity < std::ssize(kColors) ? rarity : 0];
 }

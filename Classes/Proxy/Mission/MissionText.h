@@ -28,7 +28,9 @@ enum class MissionText {
 /// Of a mission that can be handed in.
 inline constexpr Rgb3 kMissionDoneColor{128, 255, 128};
 
-Rgb3 GetMissionRarityColor(int rarity);
+/// A mission row's `rarity`, 0 to 4.
+using MissionRarity = int;
+Rgb3 GetMissionRarityColor(MissionRarity rarity);
 /// Empty for an unknown type.
 std::string GetMissionMainType(const Store::MainMissionInfo& row);
 /// What is to be done, and how far it has got. `record` is null for a mission that has not been accepted.

@@ -102,7 +102,11 @@ void SkillProxy::handleNotifyUpdateSkill(const pb::NotifyUpdateSkill& notice) {
 }
 
 void SkillProxy::handleNotifyRemoveSkill(const pb::NotifyRemoveSkill& notice) {
-    m_Skills.erase(notice.skill_id());
+    RemoveSkill(notice.skill_id());
+}
+
+void SkillProxy::RemoveSkill(int skillId) {
+    m_Skills.erase(skillId);
     m_SkillsDirty = true;
 }
 

@@ -101,6 +101,8 @@ private:
     void UpdateSkillCoolDown(float dt);
     void handleNotifyUpdateSkill(const pb::NotifyUpdateSkill& notice);
     void handleNotifyRemoveSkill(const pb::NotifyRemoveSkill& notice);
+    /// Whatever its level.
+    void RemoveSkill(int skillId);
 
     void InitSelfRaceSkills();
     void RefreshSkill() const;
@@ -121,7 +123,10 @@ private:
     void handleNotifyRemoveBuff(const pb::NotifyRemoveBuff& notice);
     void AfterBuffsChanged(const UnitKEY& unit) const;
     const BuffList* SelectedUnitBuffs() const;
+    /// Every unit's buffs run out; the head frames show the times of the lead's and the selected unit's.
     void UpdateBuffs(float dt);
+    void UpdateSelfSkillBuff(float dt);
+    void UpdateSelectUnitSkillBuff() const;
 
     std::map<int, stSkillData> m_Skills;
     /// The skill list and the shortcut bar are to be redrawn in the next frame.

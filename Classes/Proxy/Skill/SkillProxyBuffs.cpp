@@ -113,12 +113,17 @@ void SkillProxy::RefreshViewSkillBuffs() const {
 void SkillProxy::UpdateBuffs(float dt) {
     m_BlinkPhase = std::fmod(m_BlinkPhase + kBlinkSpeed * dt, 2 * std::numbers::pi_v<float>);
     for (auto& [unit, buffs] : m_UnitBuffs) buffs.Advance(dt);
+    UpdateSelfSkillBuff(dt);
+    UpdateSelectUnitSkillBuff();
+}
 
-    const SceneProxy* world = SceneProxy::Instance();
-    if (!world->IsLeadDead()) {
-        m_LeadBuffs.Advance(dt);
-        ShowTimes(kLeadIcons, m_LeadBuffs, m_BlinkPhase);
-    }
+void SkillProxy::UpdateSelfSkillBuff(float dt) {
+    if (SceneProxy::Instance()->IsLeadDead()) return;
+    m_LeadBuffs.Advance(dt);
+    ShowTimes(kLeadIcons, m_LeadBuffs, m_BlinkPhase);
+}
+
+void SkillProxy::UpdateSelectUnitSkillBuff() const {
     const BuffList* selected = SelectedUnitBuffs();
-    if (selected && world->IsUnitAlive(SelectedUnit())) ShowTimes(kViewIcons, *selected, m_BlinkPhase);
+    if (selected && SceneProxy::Instance()->IsUnitAlive(SelectedUnit())) ShowTimes(kViewIcons, *selected, m_BlinkPhase);
 }

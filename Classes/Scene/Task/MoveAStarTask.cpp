@@ -44,7 +44,7 @@ bool MoveAStarTask::UpdateNextPath() {
         return false;
     }
     m_Segment = {start, *end, start.DistanceTo(*end) / speed};
-    RunFacing(*end - start);
+    UpdateAnimation(*end - start);
     return true;
 }
 

@@ -10,7 +10,7 @@ MoveDirectionTask::MoveDirectionTask(const UnitKEY& key, Point direction) : Walk
 
 void MoveDirectionTask::ChangeDirection(Point direction) {
     m_Direction = direction.Normalized();
-    if (CheckValidate()) RunFacing(m_Direction);
+    if (CheckValidate()) UpdateAnimation(m_Direction);
 }
 
 void MoveDirectionTask::Update(float dt) {

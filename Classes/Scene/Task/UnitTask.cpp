@@ -16,7 +16,7 @@ void WalkTask::SetState(Task_State state) {
     if (IUnit* unit = UnitAdmin::Instance()->FetchUnit(GetUnitKey())) unit->SetAnimationType(ANIM_IDLE, false);
 }
 
-void WalkTask::RunFacing(Point direction) {
+void WalkTask::UpdateAnimation(Point direction) {
     Unit().SetAnimationType(ANIM_RUN, false);
     Unit().SetAnimationDirection(UtilityHelper::ConvertToAnimDirection(direction));
 }

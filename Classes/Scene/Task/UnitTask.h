@@ -30,7 +30,7 @@ public:
 protected:
     explicit WalkTask(const UnitKEY& key) : UnitTask(key, 0, kForever) {}
 
-    void RunFacing(Point direction);
+    void UpdateAnimation(Point direction);
     /// Moves the unit, and for the lead tells the server of each new tile.
     void StepTo(Point position);
 };

@@ -55,8 +55,9 @@ void FAnimationImpl::UpdateClothes() {
         return;
     }
     m_MsLeft = static_cast<float>(clip->frameMs);
-    ShowFrame(clip->firstFrame + m_FrameIndex++);
+    ShowFrame(clip->firstFrame + m_FrameIndex);
     if (std::exchange(m_OrderDirty, false)) StackParts(clip->layers);
+    SetFrameIndex(m_FrameIndex + 1);
 }
 
 void FAnimationImpl::ShowFrame(int frame) {

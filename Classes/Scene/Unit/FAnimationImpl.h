@@ -47,6 +47,7 @@ protected:
 private:
     void Restart();
     void UpdateClothes();
+    void SetFrameIndex(int index) { m_FrameIndex = index; }
     void ShowFrame(int frame);
     void StackParts(std::span<const uint8_t> layers);
 

@@ -70,10 +70,15 @@ void IUnit::SetVisible(bool visible) {
 
 void IUnit::SetMapPosition(Point position) {
     m_Info->mapPos = position;
-    m_Info->tile = MapData::Instance()->GetTileAt(position);
     m_Host->SetPosition(position);
     if (m_Shadow) m_Shadow->SetPosition(position);
-    if (m_Host->Parent()) m_Host->SetZ(TruncateToInt(m_Info->tile.y));
+    SetCurTile(MapData::Instance()->GetTileAt(position));
+    // Units lower on the screen draw in front.
+    ReorderZ(TruncateToInt(m_Info->tile.y));
+}
+
+void IUnit::ReorderZ(int z) {
+    if (m_Host->Parent()) m_Host->SetZ(z);
 }
 
 void IUnit::SetNameVisible(bool visible) {

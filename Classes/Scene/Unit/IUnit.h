@@ -42,9 +42,12 @@ public:
     void SetMapPosition(Point position);
     Point GetMapPos() const { return m_Info->mapPos; }
     Point GetTileCoord() const { return m_Info->tile; }
+    void SetCurTile(Point tile) { m_Info->tile = tile; }
     /// Map pixels per second.
     virtual float GetSpeed() const { return m_Info->speed; }
     void SetSpeed(float speed) { m_Info->speed = speed; }
+    /// Among the other units of the map; nothing while the unit is off the map.
+    void ReorderZ(int z);
 
     // Name and HP bar
 

@@ -12,8 +12,13 @@ constexpr float kNameHeight = 140;
 }  // namespace
 
 Monster* Monster::CreateEx(std::unique_ptr<MonsterInfo> info) {
+    std::unique_ptr<Monster> monster = CreateEx2(std::move(info));
+    return monster ? EnterMap(std::move(monster)) : nullptr;
+}
+
+std::unique_ptr<Monster> Monster::CreateEx2(std::unique_ptr<MonsterInfo> info) {
     if (!MonsterReader::Find(info->modelId)) return nullptr;
-    return EnterMap(std::make_unique<Monster>(std::move(info)));
+    return std::make_unique<Monster>(std::move(info));
 }
 
 Monster::Monster(std::unique_ptr<MonsterInfo> info) : IUnit(std::move(info)) {

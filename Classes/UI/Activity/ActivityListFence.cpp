@@ -23,10 +23,7 @@ void ActivityListFence::InitRoot() {
 }
 
 ActivityListFence::Activity ActivityListFence::BindRow(Widget* row) {
-    row->OnClick([this, row] {
-        m_Rows.Highlight(row->Tag());
-        Notify(UI_ACTIVITY_CLICK_ACTIVITY, Vek::IntToPtr(row->Tag()));
-    });
+    row->OnClick([this, row] { OnClickActivity(*row); });
     return {row,
             row->Child<Text>("name"),
             row->Child<Text>("level"),
@@ -51,6 +48,11 @@ void ActivityListFence::SetActivity(int index, StringArg name, StringArg level, 
     row->times->SetText(times);
     UIUtility::SetTextOrHide(row->hint, hint ? hint : "");
     row->hint->SetColor(hintColour);
+}
+
+void ActivityListFence::OnClickActivity(const Widget& row) {
+    m_Rows.Highlight(row.Tag());
+    Notify(UI_ACTIVITY_CLICK_ACTIVITY, Vek::IntToPtr(row.Tag()));
 }
 
 void ActivityListFence::SelectActivity(int index) {

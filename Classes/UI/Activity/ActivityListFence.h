@@ -54,6 +54,7 @@ private:
 
     void InitRoot() override;
     Activity BindRow(Widget* row);
+    void OnClickActivity(const Widget& row);
     void Place(Widget* widget, bool newLine, Size size);
 
     ScrollViewHelper::ItemBatchCreator<Activity> m_Rows;

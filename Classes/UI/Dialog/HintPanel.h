@@ -28,9 +28,14 @@ private:
     void OnButton(int index);
     void ResetButtons();
 
-    Text* m_Title = nullptr;
-    Text* m_Text = nullptr;
-    Widget* m_Exit = nullptr;
-    std::array<FunBtnPair, kButtonCount> m_Buttons;
+    /// The widgets of the box.
+    struct CommonDialog1 {
+        Text* title = nullptr;
+        Text* text = nullptr;
+        Widget* exit = nullptr;
+        std::array<FunBtnPair, kButtonCount> buttons;
+    };
+
+    CommonDialog1 m_Dialog;
     int m_Fillings = 0;
 };

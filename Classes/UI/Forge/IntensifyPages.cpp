@@ -18,7 +18,10 @@ void IntensifyUpgradeFence::InitRoot() {
     NotifyTagOnClick(InitEquip(), UI_INTENSIFY_UPGRADE_EQUIP_ITEM);
     NotifyTagOnClick(GetUpgradeButton(), UI_INTENSIFY_UPGRADE_UPGRADE);
     InitCost(UI_INTENSIFY_UPGRADE_CONSUME_ITEM, Find("starfull"));
-    for (size_t i = 0; i < m_Attributes.size(); ++i) m_Attributes[i] = Find(UtilityHelper::format("attribute%d", i));
+    for (size_t i = 0; i < m_Attributes.size(); ++i) {
+        Widget* row = Find(UtilityHelper::format("attribute%d", i));
+        m_Attributes[i] = {row, row->Child<Text>("before"), row->Child<Text>("after")};
+    }
 }
 
 void IntensifyUpgradeFence::SetSuccessRate(int percent) {
@@ -26,14 +29,15 @@ void IntensifyUpgradeFence::SetSuccessRate(int percent) {
 }
 
 void IntensifyUpgradeFence::ResetAttribute() {
-    for (Widget* row : m_Attributes) row->SetVisible(false);
+    for (const AttributeCompare& compare : m_Attributes) compare.row->SetVisible(false);
 }
 
 void IntensifyUpgradeFence::SetAttribute(int row, StringArg before, StringArg after) {
     if (row < 0 || row >= std::ssize(m_Attributes)) return;
-    m_Attributes[row]->SetVisible(true);
-    m_Attributes[row]->Child<Text>("before")->SetText(before);
-    m_Attributes[row]->Child<Text>("after")->SetText(after);
+    const AttributeCompare& compare = m_Attributes[row];
+    compare.row->SetVisible(true);
+    compare.before->SetText(before);
+    compare.after->SetText(after);
 }
 
 void IntensifyGrooveFence::InitRoot() {

@@ -25,9 +25,16 @@ public:
     Widget* GetUpgradeButton() const { return Find("upgrade"); }
 
 private:
+    /// One attribute's row.
+    struct AttributeCompare {
+        Widget* row;
+        Text* before;
+        Text* after;
+    };
+
     void InitRoot() override;
 
-    std::array<Widget*, 9> m_Attributes{};
+    std::array<AttributeCompare, 9> m_Attributes{};
 };
 
 /// A piece's grooves, and the cost of opening the next.

@@ -30,7 +30,7 @@ void HintLines::Add(StringArg text, Ref<Action> life) {
     label->SetText(text);
     label->SetScale(0);
     label->SetEnabled(true);
-    label->RunAction(Sequence(std::move(life), Call([this] { RemoveOldest(); })));
+    label->RunAction(Sequence(std::move(life), Call([this] { ShowStringOver(); })));
     m_Lines.push_back({label, nullptr});
     Arrange();
 }

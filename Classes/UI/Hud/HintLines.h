@@ -22,6 +22,8 @@ private:
         Ref<Action> move;
     };
 
+    /// When a line's life ends: lines end in the order they came.
+    void ShowStringOver() { RemoveOldest(); }
     void RemoveOldest();
     void Arrange();
 

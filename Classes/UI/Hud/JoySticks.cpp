@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr Point kHome{160, 160};
 constexpr float kCornerSize = 330;
 constexpr float kDeadZone = 10;
 
@@ -18,7 +17,7 @@ JoySticks::JoySticks()
     : m_Ring(AddChild(Make<Sprite>("UI/control/joystick_outer.png"))),
       m_Knob(AddChild(Make<Sprite>("UI/control/joystick_rocker.png"))) {
     ListenToTouches(true);
-    SetCenter(kHome);
+    ResetPosition();
 }
 
 Rect JoySticks::GetSticksBound() const {
@@ -69,6 +68,6 @@ void JoySticks::SetCenter(Point center) {
 
 void JoySticks::LetGo() {
     m_Finger.reset();
-    SetCenter(kHome);
+    ResetPosition();
     LeadController::Instance()->JoySticksMove({});
 }

@@ -26,7 +26,12 @@ private:
     void OnTouchEnded(const Touch& touch) override;
     void OnTouchCancelled(const Touch& touch) override;
 
+    /// Where the stick waits, in design units.
+    static constexpr Point kHome{160, 160};
+
     void SetCenter(Point center);
+    /// Back to the corner.
+    void ResetPosition() { SetCenter(kHome); }
     void LetGo();
 
     Sprite* m_Ring;

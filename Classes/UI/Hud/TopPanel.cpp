@@ -56,13 +56,15 @@ void TopPanel::ShowString(StringArg text, Ref<Action> life, Ref<Action> move) {
     label->SetText(text);
     label->SetScale(0);
     label->SetEnabled(true);
-    label->RunAction(Sequence(std::move(life), Call([this] {
-                                  RemoveOldestString();
-                                  ArrangeStrings();
-                              })));
+    label->RunAction(Sequence(std::move(life), Call([this] { ShowStringOver(); })));
     label->RunAction(move);
     m_Toasts.push_back({label, std::move(move)});
     if (full) ArrangeStrings();
+}
+
+void TopPanel::ShowStringOver() {
+    RemoveOldestString();
+    ArrangeStrings();
 }
 
 void TopPanel::RemoveOldestString() {
@@ -82,9 +84,13 @@ void TopPanel::ShowItemHint(StringArg image, Ref<Action> life, Ref<Action> shrin
     if (m_ItemHints->Children().size() >= kMaxItemHints) return;
     ImageView* picture = m_ItemHints->AddChild(Make<ImageView>(image));
     picture->SetScale(0);
-    picture->RunAction(Sequence(std::move(life), Call([picture] { picture->RemoveFromParent(); })));
+    picture->RunAction(Sequence(std::move(life), Call([picture] { ShowImageOver(picture); })));
     picture->RunAction(std::move(shrink));
     picture->RunAction(std::move(fade));
+}
+
+void TopPanel::ShowImageOver(ImageView* picture) {
+    picture->RemoveFromParent();
 }
 
 void TopPanel::ShowBroadcast(const std::vector<stBroadcast>& runs, float duration, float pause, int tag) {
@@ -97,16 +103,21 @@ void TopPanel::ShowBroadcast(const std::vector<stBroadcast>& runs, float duratio
     }
 
     const float edge = m_BroadcastBox->ContentSize().width / 2;
-    const auto clear = [this] { ClearBroadcastContents(); };
-    const auto report = [this, tag] {
-        m_BroadcastBox->SetVisible(false);
-        Notify(UI_MAIN_BROADCAST_OVER, Vek::IntToPtr(tag));
-    };
     m_BroadcastBox->SetVisible(true);
     m_BroadcastLine->SetPosition({edge, kBroadcastY});
     m_BroadcastLine->StopAllActions();
-    m_BroadcastLine->RunAction(
-        Sequence(MoveTo(duration, {-width - edge, kBroadcastY}), Call(clear), Delay(pause), Call(report)));
+    m_BroadcastLine->RunAction(Sequence(MoveTo(duration, {-width - edge, kBroadcastY}),
+                                        Call([this] { CB_HideBroadcast(); }), Delay(pause),
+                                        Call([this, tag] { CB_BroadcastOver(tag); })));
+}
+
+void TopPanel::CB_HideBroadcast() {
+    ClearBroadcastContents();
+}
+
+void TopPanel::CB_BroadcastOver(int tag) {
+    m_BroadcastBox->SetVisible(false);
+    Notify(UI_MAIN_BROADCAST_OVER, Vek::IntToPtr(tag));
 }
 
 void TopPanel::ClearBroadcastContents() {

@@ -47,8 +47,13 @@ private:
     };
 
     void init() override;
+    /// When a toast's life ends: toasts end in the order they came.
+    void ShowStringOver();
     void RemoveOldestString();
     void ArrangeStrings();
+    static void ShowImageOver(ImageView* picture);
+    void CB_HideBroadcast();
+    void CB_BroadcastOver(int tag);
 
     Text* m_ToastTemplate = nullptr;
     std::deque<stShowingString> m_Toasts;  ///< Oldest first.

@@ -11,6 +11,11 @@ constexpr size_t kFirstChoice = 1;
 void DecomposePanel::init() {
     Widget* bg = Find("bg");
     NotifyOnClick(bg->Child("exit"), UI_DECOMPOSE_EXIT, Feedback::Sound);
+    InitPanel();
+}
+
+void DecomposePanel::InitPanel() {
+    Widget* bg = Find("bg");
     NotifyOnClick(bg->Child("decompose"), UI_DECOMPOSE_DECOMPOSE);
     bg->Child("add")->OnClick([this] { Notify(UI_DECOMPOSE_ADD, Vek::IntToPtr(GetSelectedFilterIndex())); });
     for (size_t i = 0; i < m_Filters.size(); ++i) {

@@ -24,6 +24,8 @@ public:
 
 private:
     void init() override;
+    /// The buttons, the filters and the grid.
+    void InitPanel();
     void SelectFilter(size_t index);
 
     ItemGrid m_Grid;

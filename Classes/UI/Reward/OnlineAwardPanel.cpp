@@ -5,6 +5,10 @@
 void OnlineAwardPanel::init() {
     Widget* window = Find("root");
     NotifyOnClick(window->Child("exit"), UI_ONLINEAWARD_EXIT, Feedback::Sound);
+    InitOnlineAward(window);
+}
+
+void OnlineAwardPanel::InitOnlineAward(Widget* window) {
     for (int i = 0; i < std::ssize(m_Awards); ++i) {
         stAward& award = m_Awards[i];
         award.card = window->Child(UtilityHelper::format("bk%d", i));

@@ -33,6 +33,8 @@ private:
     };
 
     void init() override;
+    /// The cards.
+    void InitOnlineAward(Widget* window);
 
     std::array<stAward, 5> m_Awards;
 };

@@ -80,12 +80,26 @@ bool MallPanel::SetHotGoods(int cell, const Offer& offer) {
 }
 
 void MallPanel::SetFiltersVisible(bool visible) {
-    for (const char* filter : {"bg/racepagebk", "bg/sexpagebk", "bg/selectday"}) Find(filter)->SetEnabled(visible);
+    SetRacePageVisible(visible);
+    SetSexPageVisible(visible);
+    SetValidateDayVisible(visible);
     Find("bg/remark")->SetVisible(!visible);
+}
+
+void MallPanel::SetRacePageVisible(bool visible) {
+    Find("bg/racepagebk")->SetEnabled(visible);
+}
+
+void MallPanel::SetSexPageVisible(bool visible) {
+    Find("bg/sexpagebk")->SetEnabled(visible);
+}
+
+void MallPanel::SetValidateDayVisible(bool visible) {
+    Find("bg/selectday")->SetEnabled(visible);
     if (!visible) m_Days->SetEnabled(false);
 }
 
-void MallPanel::SetDayButtonText(int day) {
+void MallPanel::SetDayButtonText(ValidateDay day) {
     if (const Widget* choice = m_Days->FindChild(std::to_string(day))) {
         Find<Button>("bg/selectday")->SetTitle(choice->ShownText());
     }

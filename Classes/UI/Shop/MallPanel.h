@@ -21,6 +21,11 @@ public:
 
     static inline const std::string ms_Name = "Mall";
 
+    // Indexes of the fashion page's filters: a class tab, a sex tab, a validity button.
+    using RacePage = int;
+    using SexPage = int;
+    using ValidateDay = int;
+
     // Body of these four: the index of the tab or the day button.
     static inline const int UI_MALL_PAGE = NextUIEventId();
     static inline const int UI_MALL_RACEPAGE = NextUIEventId();
@@ -45,11 +50,16 @@ public:
     void SelectPage(int page) { m_Pages.SelectPage(page); }
 
     // The filters of the fashion page
+    /// The three filters together, in place of the page's remark.
     void SetFiltersVisible(bool visible);
-    void SelectRacePage(int page) { m_RacePages.SelectPage(page); }
-    void SelectSexPage(int page) { m_SexPages.SelectPage(page); }
+    void SetRacePageVisible(bool visible);
+    void SetSexPageVisible(bool visible);
+    /// Hiding it also closes its list.
+    void SetValidateDayVisible(bool visible);
+    void SelectRacePage(RacePage page) { m_RacePages.SelectPage(page); }
+    void SelectSexPage(SexPage page) { m_SexPages.SelectPage(page); }
     /// The chooser takes the title of that day button, if there is one.
-    void SetDayButtonText(int day);
+    void SetDayButtonText(ValidateDay day);
 
     /// Showing also takes the preview figure from wherever it stands.
     void SetVisible(bool visible) override;
