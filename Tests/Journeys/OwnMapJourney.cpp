@@ -188,11 +188,10 @@ protected:
     }
 
     void AddTheRow() const {
-        const std::string table = Engine::Files::Read((m_Source.Path() / "Tables/map.json").string()).value();
-        m_Source.Write("Tables/map.json", table.substr(0, table.rfind('}') + 1) +
-                                              R"(,
+        m_Source.Write("Tables/map/glade.json", R"([
   {"id": 1901, "name": "Willow Glade", "country": 0, "mapType": 2, "tmxName": "glade", "pkMode": 0, "music": "meadow.mp3"}
-])");
+]
+)");
     }
 
     /// Into the group "spawns" of Lanternvale.

@@ -193,11 +193,12 @@ private:
 /// A map made with tilesets of its own lies in a folder of its name with its tilesets, pictures and overview, and
 /// goes into the game as it is.
 void CopyOwnMap(const fs::path& folder, const fs::path& scene) {
-    for (const fs::path& file : ListFiles(folder)) CopyFile(file, scene / file.lexically_relative(folder));
     const std::string name = folder.filename().string();
-    const std::string path = fmt::format("scene/{0}/{0}.tmx", name);
-    if (!Engine::Files::Exists(path))
+    if (!fs::exists(folder / (name + ".tmx"))) {
         throw std::runtime_error(fmt::format("{}: holds no {}.tmx", folder.string(), name));
+    }
+    for (const fs::path& file : ListFiles(folder)) CopyFile(file, scene / file.lexically_relative(folder));
+    const std::string path = fmt::format("scene/{0}/{0}.tmx", name);
     const std::optional<Engine::TmxMap> map = Engine::LoadTmxMap(path);
     if (!map) return;
     std::vector<std::string> pictures;
