@@ -277,6 +277,10 @@ TEST_F(OwnMapJourney, AMapMadeInTiledWithSmallTilesIsPackedAndWalkedOn) {
     EXPECT_LT(PositionOf(KeyOf(Hero())).DistanceTo(goal), 2);
     Wait(0.5f);
     Shot("own_map_walked");
+
+    Tap(kRadar);
+    EXPECT_EQ(TextOf("MiniMap/bg/name"), "Willow Glade");
+    Shot("own_map_overview");
 }
 
 }  // namespace
