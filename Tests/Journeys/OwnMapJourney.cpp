@@ -89,7 +89,7 @@ bool IsEdge(int col, int row) {
 
 /// Rocks all round, and one across the path, which the walk goes around.
 bool IsRock(int col, int row) {
-    return IsEdge(col, row) || (col == 10 && row >= 11 && row <= 13);
+    return IsEdge(col, row) || (col == 20 && row >= 11 && row <= 13);
 }
 
 int Ground(int col, int row) {
@@ -173,8 +173,8 @@ protected:
 {4}</data></layer>
  </group>
  <objectgroup id="4" name="spawns">
-  <object id="1" name="Arrival" type="start" x="176" y="400"/>
-  <object id="2" name="To Lanternvale" type="jump" x="80" y="400">
+  <object id="1" name="Arrival" type="start" x="464" y="400"/>
+  <object id="2" name="To Lanternvale" type="jump" x="304" y="400">
    <properties>
     <property name="map" type="int" value="1001"/>
     <property name="x" type="int" value="{5}"/>
@@ -202,7 +202,7 @@ protected:
         city.insert(end, fmt::format(R"(  <object id="900" name="To Willow Glade" type="jump" x="{}" y="{}">
    <properties>
     <property name="map" type="int" value="1901"/>
-    <property name="x" type="int" value="5"/>
+    <property name="x" type="int" value="14"/>
     <property name="y" type="int" value="12"/>
    </properties>
   </object>
@@ -263,12 +263,12 @@ TEST_F(OwnMapJourney, AMapMadeInTiledWithSmallTilesIsPackedAndWalkedOn) {
     TapGround(gate);
     WaitForMap(kGlade);
     const Server::MapLayout& glade = Here().map;
-    EXPECT_EQ(glade.CenterOf(glade.TileAt(PositionOf(KeyOf(Hero())))), glade.CenterOf({5, 12}));
+    EXPECT_EQ(glade.CenterOf(glade.TileAt(PositionOf(KeyOf(Hero())))), glade.CenterOf({14, 12}));
     Wait(0.5f);
     Shot("own_map_arrival");
     Tap(kAutoPlaySwitch);
 
-    const Point goal = glade.CenterOf({15, 12});
+    const Point goal = glade.CenterOf({26, 12});
     TapGround(goal);
     WaitUntil([&] {
         EXPECT_TRUE(glade.IsWalkable(glade.TileAt(Server::PositionOf(Hero())))) << "the rock is walked around";
