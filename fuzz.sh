@@ -13,9 +13,12 @@ build fuzz "fuzz_$target"
 work=$PWD/build/fuzz/$target
 mkdir -p "$work/corpus"
 if [[ $target == files ]]; then
-    # Two small files of each kind from each folder.
+    # Two small files of each kind from each folder, named by their paths, since folders share file names.
     find build/content -type f -size -48k -not -path '*/.work/*' -not -name '*.mp3' | sort |
-        awk '{ kind = $0; sub(/\/[^\/.]*\./, " ", kind) } seen[kind]++ < 2' | xargs cp -f -t "$work/corpus"
+        awk '{ kind = $0; sub(/\/[^\/.]*\./, " ", kind) } seen[kind]++ < 2' |
+        while read -r file; do cp -f "$file" "$work/corpus/${file//\//_}"; done
+    # And what the game's own files never hold.
+    cp -f Tests/Fuzz/Seeds/* "$work/corpus"
     options=(-max_len=49152)
 else
     options=(-max_len=512 -len_control=0)

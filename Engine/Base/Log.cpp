@@ -22,7 +22,8 @@ void Log(LogLevel level, std::string_view line) {
     if (g_Sink) {
         g_Sink(level, line);
     } else {
-        std::fputs(fmt::format("{}{}\n", level == LogLevel::Error ? "error: " : "", line).c_str(), stderr);
+        constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+        std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], line).c_str(), stderr);
     }
 }
 

@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// Errors are things that should not happen: a missing or damaged file, a malformed packet. Journeys fail on them.
-enum class LogLevel { Info, Error };
+/// Warnings tell of a file that is used, yet not all of it.
+enum class LogLevel { Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
@@ -21,6 +22,11 @@ void Log(LogLevel level, std::string_view line);
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
     Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 template <class... Args>

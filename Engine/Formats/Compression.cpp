@@ -2,6 +2,7 @@
 
 #define ZLIB_CONST
 #include <zlib.h>
+#include <zstd.h>
 
 #include "Engine/Formats/Parsing.h"
 
@@ -20,6 +21,14 @@ std::string Inflate(std::string_view stream, size_t size) {
     const bool whole = inflateInit2(&zlib, kZlibOrGzip) == Z_OK && inflate(&zlib, Z_FINISH) == Z_STREAM_END;
     inflateEnd(&zlib);
     Require(whole && zlib.total_out == size, "the compressed data is damaged or has the wrong length");
+    return bytes;
+}
+
+std::string Unzstd(std::string_view stream, size_t size) {
+    // Writing stops at the end of the buffer, so however much the frames claim, no more is made.
+    std::string bytes(size, '\0');
+    const size_t made = ZSTD_decompress(bytes.data(), size, stream.data(), stream.size());
+    Require(!ZSTD_isError(made) && made == size, "the compressed data is damaged or has the wrong length");
     return bytes;
 }
 

@@ -66,11 +66,14 @@ void AddTileset(TmxMap& map, pugi::xml_node node, uint32_t firstGid, std::string
                      Attribute(node, "tileheight", 1, Image::kMaxSide)},
         .margin = Attribute(node, "margin", 0, Image::kMaxSide),
         .spacing = Attribute(node, "spacing", 0, Image::kMaxSide),
+        .tileCount = Attribute(node, "tilecount", 0, static_cast<int>(kTmxTileIdMask)),
         .tileOffset = PointOf(node.child("tileoffset"), "x", "y"),
     });
     for (const pugi::xml_node tile : node.children("tile")) {
         const uint32_t id = firstGid + Attribute<uint32_t>(tile, "id", 0, kTmxTileIdMask);
         if (tile.child("properties")) map.tileProperties[id] = PropertiesOf(tile);
+        if (tile.child("animation"))
+            LeaveOut(map.leftOut, fmt::format("the animations of the tileset \"{}\"", map.tilesets.back().name));
     }
 }
 
@@ -104,8 +107,13 @@ std::vector<uint32_t> ParseBinaryGids(pugi::xml_node data, size_t count) {
     const size_t size = count * sizeof(uint32_t);
     std::string bytes = DecodeBase64(data.child_value());
     if (const std::string_view compression = data.attribute("compression").value(); !compression.empty()) {
-        Require(compression == "zlib" || compression == "gzip", "the compression \"{}\" is not supported", compression);
-        bytes = Parsing::Inflate(bytes, size);
+        if (compression == "zstd") {
+            bytes = Parsing::Unzstd(bytes, size);
+        } else {
+            Require(compression == "zlib" || compression == "gzip", "the compression \"{}\" is not supported",
+                    compression);
+            bytes = Parsing::Inflate(bytes, size);
+        }
     }
     Require(bytes.size() == size, "a layer has {} bytes instead of {}", bytes.size(), size);
     std::vector<uint32_t> gids(count);
@@ -128,45 +136,152 @@ std::vector<uint32_t> ParseGids(pugi::xml_node data, size_t count) {
     return gids;
 }
 
-TmxLayer ParseLayer(pugi::xml_node node, const TmxMap& map) {
+/// The template objects of a map by path, with their tiles in the map's gids.
+using Templates = std::map<std::string, TmxObject, std::less<>>;
+
+/// `group` holds the offset, opacity and visibility of the groups around the layer.
+TmxLayerBase ParseLayerBase(pugi::xml_node node, const TmxLayerBase& group, TmxMap& map) {
+    const std::string name = node.attribute("name").value();
+    if (node.attribute("parallaxx").as_float(1) != 1 || node.attribute("parallaxy").as_float(1) != 1) {
+        LeaveOut(map.leftOut, fmt::format("the parallax of \"{}\"", name));
+    }
+    if (node.attribute("tintcolor")) LeaveOut(map.leftOut, fmt::format("the tint of \"{}\"", name));
+    return {
+        .name = name,
+        .visible = group.visible && node.attribute("visible").as_bool(true),
+        .opacity = group.opacity * Attribute(node, "opacity", 0.0f, 1.0f, 1.0f),
+        .offset = group.offset + PointOf(node, "offsetx", "offsety"),
+        .properties = PropertiesOf(node),
+        .stackIndex = static_cast<int>(map.layers.size() + map.imageLayers.size() + map.objectGroups.size()),
+    };
+}
+
+TmxLayer ParseLayer(pugi::xml_node node, const TmxLayerBase& group, TmxMap& map) {
     const size_t cells = static_cast<size_t>(map.width) * map.height;
     Require((map.layers.size() + 1) * cells <= kMaxCells, "the map has too many layers for its size");
+    TmxLayer layer{ParseLayerBase(node, group, map), 0, 0, {}};
     // Older editors gave the offset in tiles, newer ones give it in pixels.
     const Point tiles = PointOf(node, "x", "y");
-    return {
-        .name = node.attribute("name").value(),
-        .width = Attribute(node, "width", map.width, map.width, map.width),
-        .height = Attribute(node, "height", map.height, map.height, map.height),
-        .gids = ParseGids(node.child("data"), cells),
-        .visible = node.attribute("visible").as_bool(true),
-        .opacity = Attribute(node, "opacity", 0.0f, 1.0f, 1.0f),
-        .offset = PointOf(node, "offsetx", "offsety") + Point(tiles.x * map.tileWidth, tiles.y * map.tileHeight),
-        .properties = PropertiesOf(node),
-    };
+    layer.offset += Point(tiles.x * map.tileWidth, tiles.y * map.tileHeight);
+    layer.width = Attribute(node, "width", map.width, map.width, map.width);
+    layer.height = Attribute(node, "height", map.height, map.height, map.height);
+    layer.gids = ParseGids(node.child("data"), cells);
+    return layer;
 }
 
-TmxObject ParseObject(pugi::xml_node node) {
-    const Point extent = PointOf(node, "width", "height");
-    return {
-        .name = node.attribute("name").value(),
-        .type = node.attribute("type").as_string(node.attribute("class").value()),
-        .rect = {PointOf(node, "x", "y"), {extent.x, extent.y}},
-        .gid = GidOf(node),
-        .properties = PropertiesOf(node),
-    };
+TmxImageLayer ParseImageLayer(pugi::xml_node node, const TmxLayerBase& group, TmxMap& map, std::string_view path) {
+    TmxImageLayer layer{ParseLayerBase(node, group, map), {}};
+    if (node.attribute("repeatx").as_bool() || node.attribute("repeaty").as_bool()) {
+        LeaveOut(map.leftOut, fmt::format("the repetition of \"{}\"", layer.name));
+    }
+    // The editor saves an image layer before it has a picture.
+    const std::string_view source = node.child("image").attribute("source").value();
+    if (!source.empty()) layer.image = Parsing::PathBeside(path, source);
+    return layer;
 }
 
-TmxObjectGroup ParseObjectGroup(pugi::xml_node node) {
-    TmxObjectGroup group{node.attribute("name").value(), PointOf(node, "offsetx", "offsety"), {}, PropertiesOf(node)};
-    for (const pugi::xml_node object : node.children("object")) group.objects.push_back(ParseObject(object));
-    return group;
+/// What the element states replaces what its template states.
+TmxObject ParseObject(pugi::xml_node node, TmxObject object) {
+    if (const pugi::xml_attribute name = node.attribute("name")) object.name = name.value();
+    if (const pugi::xml_attribute type = node.attribute("type") ? node.attribute("type") : node.attribute("class")) {
+        object.type = type.value();
+    }
+    const Size size = object.rect.size;
+    object.rect = {PointOf(node, "x", "y"),
+                   {Attribute(node, "width", -kMaxCoordinate, kMaxCoordinate, size.width),
+                    Attribute(node, "height", -kMaxCoordinate, kMaxCoordinate, size.height)}};
+    object.gid = Attribute<uint32_t>(node, "gid", 0, UINT32_MAX, object.gid);
+    object.rotation = Attribute(node, "rotation", -kMaxCoordinate, kMaxCoordinate, object.rotation);
+    object.visible = node.attribute("visible").as_bool(object.visible);
+    for (auto& [name, value] : PropertiesOf(node)) object.properties.insert_or_assign(name, std::move(value));
+    return object;
+}
+
+uint32_t NextFreeGid(const TmxMap& map) {
+    uint32_t next = 1;
+    for (const TmxTileset& tileset : map.tilesets) {
+        next = std::max(next, tileset.firstGid + static_cast<uint32_t>(std::max(tileset.tileCount, 1)));
+    }
+    Require(next <= kTmxTileIdMask, "the tilesets hold too many tiles");
+    return next;
+}
+
+/// A template names its tile by a tileset of its own, which joins the map's unless the map has its picture.
+uint32_t GidInMap(TmxMap& map, pugi::xml_node node, uint32_t gid, std::string_view templatePath) {
+    TmxMap own;
+    AddEmbeddedOrExternalTileset(own, node, templatePath);
+    TmxTileset tileset = own.tilesets.front();
+    Require((gid & kTmxTileIdMask) >= tileset.firstGid, "a template's tile is not in its tileset");
+    const uint32_t index = (gid & kTmxTileIdMask) - tileset.firstGid;
+    auto same = std::ranges::find(map.tilesets, tileset.image, &TmxTileset::image);
+    if (same == map.tilesets.end()) {
+        const uint32_t firstGid = NextFreeGid(map);
+        for (const auto& [id, properties] : own.tileProperties) {
+            map.tileProperties[id - tileset.firstGid + firstGid] = properties;
+        }
+        for (std::string& what : own.leftOut) LeaveOut(map.leftOut, std::move(what));
+        tileset.firstGid = firstGid;
+        map.tilesets.push_back(std::move(tileset));
+        same = std::prev(map.tilesets.end());
+    }
+    Require(index <= kTmxTileIdMask - same->firstGid, "a template's tile is not in its tileset");
+    return (gid & ~kTmxTileIdMask) | (same->firstGid + index);
+}
+
+const TmxObject& TemplateAt(TmxMap& map, Templates& templates, const std::string& path) {
+    if (const auto known = templates.find(path); known != templates.end()) return known->second;
+    Require(Files::Exists(path), "the template {} is missing", path);
+    try {
+        const pugi::xml_document document = Parsing::ParseXml(Files::Read(path).value_or(""), "template");
+        const pugi::xml_node root = document.document_element();
+        TmxObject object = ParseObject(root.child("object"), {});
+        if (object.gid != 0) {
+            Require(root.child("tileset"), "a template's tile has no tileset");
+            object.gid = GidInMap(map, root.child("tileset"), object.gid, path);
+        }
+        return templates[path] = std::move(object);
+    } catch (Parsing::Malformed& failure) {
+        failure.reason = path + ": " + failure.reason;
+        throw;
+    }
+}
+
+TmxObjectGroup ParseObjectGroup(pugi::xml_node node, const TmxLayerBase& group, TmxMap& map, Templates& templates,
+                                std::string_view path) {
+    TmxObjectGroup objects{ParseLayerBase(node, group, map), {}};
+    for (const pugi::xml_node object : node.children("object")) {
+        const pugi::xml_attribute source = object.attribute("template");
+        TmxObject base = source ? TemplateAt(map, templates, Parsing::PathBeside(path, source.value())) : TmxObject{};
+        objects.objects.push_back(ParseObject(object, std::move(base)));
+        if (object.child("text")) LeaveOut(map.leftOut, fmt::format("the texts of \"{}\"", objects.name));
+    }
+    return objects;
+}
+
+constexpr int kMaxGroupDepth = 32;
+
+/// Flattens the groups into layers of the three kinds.
+void ParseLayers(TmxMap& map, pugi::xml_node parent, const TmxLayerBase& group, Templates& templates,
+                 std::string_view path, int depth = 0) {
+    for (const pugi::xml_node node : parent.children()) {
+        const std::string_view kind = node.name();
+        if (kind == "layer") {
+            map.layers.push_back(ParseLayer(node, group, map));
+        } else if (kind == "imagelayer") {
+            map.imageLayers.push_back(ParseImageLayer(node, group, map, path));
+        } else if (kind == "objectgroup") {
+            map.objectGroups.push_back(ParseObjectGroup(node, group, map, templates, path));
+        } else if (kind == "group") {
+            Require(depth < kMaxGroupDepth, "groups of layers are nested too deeply");
+            ParseLayers(map, node, ParseLayerBase(node, group, map), templates, path, depth + 1);
+        }
+    }
 }
 
 TmxMap ParseMap(std::string_view path, std::string_view file) {
     const pugi::xml_document document = Parsing::ParseXml(file, "map");
     const pugi::xml_node root = document.document_element();
     Require(!root.attribute("infinite").as_bool(), "infinite maps are not supported");
-    Require(!root.child("group"), "groups of layers are not supported");
 
     TmxMap map;
     map.width = Attribute(root, "width", 1, kMaxMapSide);
@@ -177,8 +292,8 @@ TmxMap ParseMap(std::string_view path, std::string_view file) {
     map.properties = PropertiesOf(root);
     for (const pugi::xml_node node : root.children("tileset")) AddEmbeddedOrExternalTileset(map, node, path);
     std::ranges::sort(map.tilesets, {}, &TmxTileset::firstGid);
-    for (const pugi::xml_node node : root.children("layer")) map.layers.push_back(ParseLayer(node, map));
-    for (const pugi::xml_node node : root.children("objectgroup")) map.objectGroups.push_back(ParseObjectGroup(node));
+    Templates templates;
+    ParseLayers(map, root, {}, templates, path);
     return map;
 }
 
@@ -194,6 +309,10 @@ Rect TmxTileset::RectOf(uint32_t gid) const {
 const TmxTileset* TmxMap::TilesetOf(uint32_t gid) const {
     const auto after = std::ranges::upper_bound(tilesets, gid & kTmxTileIdMask, {}, &TmxTileset::firstGid);
     return after == tilesets.begin() ? nullptr : &*std::prev(after);
+}
+
+void LeaveOut(std::vector<std::string>& leftOut, std::string what) {
+    if (std::ranges::find(leftOut, what) == leftOut.end()) leftOut.push_back(std::move(what));
 }
 
 std::optional<TmxMap> LoadTmxMap(std::string_view path) {

@@ -33,6 +33,8 @@ struct TmxTileset {
     Size tileSize;
     int margin = 0;
     int spacing = 0;
+    /// As the file states it, which may be zero.
+    int tileCount = 0;
     /// Shifts every tile when it is drawn; y counts down.
     Point tileOffset;
 
@@ -40,18 +42,30 @@ struct TmxTileset {
     Rect RectOf(uint32_t gid) const;
 };
 
-struct TmxLayer {
+/// What layers of every kind have. A layer in a group also takes on the group's offset, opacity and visibility.
+struct TmxLayerBase {
     std::string name;
-    /// In tiles; always the map's.
-    int width = 0;
-    int height = 0;
-    /// Raw gids at column + row * width; row 0 is the top one.
-    std::vector<uint32_t> gids;
     bool visible = true;
     float opacity = 1;
     /// In pixels; y counts down.
     Point offset;
     TmxProperties properties;
+    /// The place among the layers of every kind, from the back.
+    int stackIndex = 0;
+};
+
+struct TmxLayer : TmxLayerBase {
+    /// In tiles; always the map's.
+    int width = 0;
+    int height = 0;
+    /// Raw gids at column + row * width; row 0 is the top one.
+    std::vector<uint32_t> gids;
+};
+
+/// One picture, whose top left corner lies at the layer's offset.
+struct TmxImageLayer : TmxLayerBase {
+    /// A path that `LoadImage` takes.
+    std::string image;
 };
 
 struct TmxObject {
@@ -61,15 +75,14 @@ struct TmxObject {
     Rect rect;
     /// The raw gid of a tile object, else 0.
     uint32_t gid = 0;
+    /// In degrees, clockwise about the origin.
+    float rotation = 0;
+    bool visible = true;
     TmxProperties properties;
 };
 
-struct TmxObjectGroup {
-    std::string name;
-    /// In pixels; y counts down.
-    Point offset;
+struct TmxObjectGroup : TmxLayerBase {
     std::vector<TmxObject> objects;
-    TmxProperties properties;
 };
 
 /// A map as the Tiled editor saves it.
@@ -86,13 +99,19 @@ struct TmxMap {
     std::vector<TmxTileset> tilesets;
     /// By tile id.
     std::map<uint32_t, TmxProperties> tileProperties;
-    /// In file order, which is back to front.
+    /// Of each kind in file order, which is back to front; groups are flattened.
     std::vector<TmxLayer> layers;
+    std::vector<TmxImageLayer> imageLayers;
     std::vector<TmxObjectGroup> objectGroups;
+    /// What of the file cannot be shown, in words.
+    std::vector<std::string> leftOut;
 
     /// The tileset with the largest first gid not above the tile id, or null. Flip bits are ignored.
     const TmxTileset* TilesetOf(uint32_t gid) const;
 };
+
+/// Adds a part of a file to what a map leaves out, unless it is there already.
+void LeaveOut(std::vector<std::string>& leftOut, std::string what);
 
 /// Logs the reason of a failure.
 std::optional<TmxMap> LoadTmxMap(std::string_view path);

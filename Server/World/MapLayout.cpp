@@ -40,7 +40,10 @@ MapLayout::MapLayout(const Store::MapInfo& row, const Engine::TmxMap& map)
     }
     for (const Engine::TmxObjectGroup& group : map.objectGroups) {
         if (group.name != "spawns") continue;
-        for (const Engine::TmxObject& object : group.objects) AddSpawn(object);
+        for (Engine::TmxObject object : group.objects) {
+            object.rect.origin += group.offset;
+            AddSpawn(object);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Formats/Image.h"
 #include "Engine/Formats/SpriteSheet.h"
+#include "Engine/Formats/TmxMap.h"
 #include "Tests/Support/TempDir.h"
 
 namespace Engine {
@@ -88,6 +89,30 @@ TEST_F(ContentBuilder, RefusesBadSourcesAndNamesThem) {
     }
     EXPECT_TRUE(Pack("copy")) << Complaints();
     EXPECT_EQ(Files::Read("gui/panel.ExportJson"), "{}");
+}
+
+TEST_F(ContentBuilder, AMapWithTilesetsOfItsOwnGoesInAsItIsOnceItsFilesAreThere) {
+    fs::create_directories(m_Source.Path() / "Maps");
+    for (const fs::path& tileset : Builder::ListFiles(LV_SOURCE_DIR "/Content/Maps", ".tsx")) {
+        fs::copy(tileset, m_Source.Path() / "Maps" / tileset.filename());
+    }
+    m_Source.Write("Maps/glade/glade.tmx", R"(<map width="2" height="1" tilewidth="32" tileheight="32">
+        <tileset firstgid="1" source="grass.tsx"/><layer><data encoding="csv">1,1</data></layer></map>)");
+    m_Source.Write("Maps/glade/grass.tsx", R"(<tileset name="grass" tilewidth="32" tileheight="32">
+        <image source="grass.png" width="32" height="32"/></tileset>)");
+    EXPECT_FALSE(Pack("maps"));
+    EXPECT_THAT(Complaints(), HasSubstr("scene/glade/glade.tmx: scene/glade/grass.png is missing"));
+
+    m_Source.Write("Maps/glade/grass.png", EncodePng({32, 32, std::vector<uint8_t>(32 * 32 * 4, 200)}));
+    ASSERT_TRUE(Pack("maps")) << Complaints();
+    const auto map = LoadTmxMap("scene/glade/glade.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->tilesets.at(0).image, "scene/glade/grass.png");
+    EXPECT_TRUE(LoadImage(map->tilesets[0].image));
+
+    fs::rename(m_Source.Path() / "Maps/glade/glade.tmx", m_Source.Path() / "Maps/glade/meadow.tmx");
+    EXPECT_FALSE(Pack("maps"));
+    EXPECT_THAT(Complaints(), HasSubstr("holds no glade.tmx"));
 }
 
 TEST_F(ContentBuilder, PacksTheSameBytesAsTheBuildDid) {

@@ -55,14 +55,40 @@ lines</property></properties>
   </layer>
   <objectgroup name="spots"><object name="gate" class="exit" x="5" y="6" width="7" height="8"/></objectgroup>)");
 
+/// Groups within groups, and layers of every kind in them. The template's tree is the map's second tree.
+const std::string kGrove = MapWith(R"(
+  <tileset firstgid="9" source="../sets/trees.tsx"/>
+  <imagelayer name="sky" offsetx="4" repeatx="1"><image source="sky.png"/></imagelayer>
+  <group name="outer" offsetx="10" offsety="20" opacity="0.5" parallaxx="0.5">
+    <layer name="walls" offsetx="1" opacity="0.5"><properties><property name="block" value=""/></properties>
+      <data encoding="base64" compression="zstd">KLUv/QRYgQAAAQAAAAAAAAACAACALAEAABUp51o=</data></layer>
+    <group name="hidden" visible="0">
+      <objectgroup name="grove" offsety="2">
+        <object template="../sets/oak.tx" x="30" y="40"><properties><property name="age" value="9"/></properties></object>
+        <object template="../sets/pine.tx" name="tall pine" x="50" y="60"/>
+        <object x="1" y="2"><text>A sign</text></object>
+      </objectgroup>
+    </group>
+  </group>
+  <layer name="roofs"><data encoding="csv">0,0,0,9</data></layer>)");
+
 class Formats : public testing::Test {
 protected:
     Formats() {
         Files::SetContentDir(m_Dir.Path());
         SetTextureKey(kKey);
-        m_Dir.Write("sets/trees.tsx", R"(<tileset name="trees" tilewidth="96" tileheight="128">
+        m_Dir.Write("sets/trees.tsx", R"(<tileset name="trees" tilewidth="96" tileheight="128" tilecount="2">
             <tileoffset x="1" y="2"/><image source="trees.png"/>
             <tile id="1"><properties><property name="zoff" value="2"/></properties></tile></tileset>)");
+        m_Dir.Write("sets/oak.tx", R"(<template><tileset firstgid="5" source="trees.tsx"/>
+            <object name="oak" type="tree" gid="2147483654" width="96" height="128">
+              <properties><property name="age" value="3"/><property name="kind" value="oak"/></properties>
+            </object></template>)");
+        m_Dir.Write("sets/pine.tx", R"(<template><tileset firstgid="1" source="pines.tsx"/>
+            <object name="pine" gid="2"/></template>)");
+        m_Dir.Write("sets/pines.tsx", R"(<tileset name="pines" tilewidth="64" tileheight="64" tilecount="4">
+            <image source="pines.png"/><tile id="1"><animation><frame tileid="0" duration="100"/></animation></tile>
+            <tile id="0"><properties><property name="zoff" value="1"/></properties></tile></tileset>)");
     }
 
     template <class Loader>
@@ -153,11 +179,65 @@ TEST_F(Formats, EveryEncodingOfALayerGivesTheSameTiles) {
              LayerOf(R"(encoding="base64")", "AQAAAAAAAAACAACALAEAAA=="),
              LayerOf(R"(encoding="base64" compression="zlib")", "eJxjZIAAJgaGBh1GBgYAA2MAsQ=="),
              LayerOf(R"(encoding="base64" compression="gzip")", "H4sIAAAAAAACA2NkgAAmBoYGHUYGBgCaFzZaEAAAAA=="),
+             LayerOf(R"(encoding="base64" compression="zstd")", "KLUv/QRYgQAAAQAAAAAAAAACAACALAEAABUp51o="),
          }) {
         const auto map = Load(LoadTmxMap, MapWith(layer));
         ASSERT_TRUE(map) << layer;
         EXPECT_THAT(map->layers.at(0).gids, ElementsAre(1, 0, 2 | kTmxFlipHorizontal, 300));
     }
+}
+
+TEST_F(Formats, GroupsGiveTheirLayersTheirOffsetOpacityAndVisibility) {
+    const auto map = Load(LoadTmxMap, kGrove);
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->layers.size(), 2u);
+    const TmxLayer& walls = map->layers[0];
+    EXPECT_EQ(walls.offset, Point(11, 20));
+    EXPECT_FLOAT_EQ(walls.opacity, 0.25f);
+    EXPECT_TRUE(walls.visible);
+    EXPECT_TRUE(walls.properties.contains("block"));
+    EXPECT_THAT(walls.gids, ElementsAre(1, 0, 2 | kTmxFlipHorizontal, 300));
+
+    const TmxObjectGroup& grove = map->objectGroups.at(0);
+    EXPECT_FALSE(grove.visible);
+    EXPECT_EQ(grove.offset, Point(10, 22));
+    EXPECT_FLOAT_EQ(grove.opacity, 0.5f);
+    EXPECT_EQ(map->imageLayers.at(0).image, "town/sky.png");
+    EXPECT_EQ(map->imageLayers.at(0).offset, Point(4, 0));
+
+    const std::vector<int> backToFront{map->imageLayers[0].stackIndex, walls.stackIndex, grove.stackIndex,
+                                       map->layers[1].stackIndex};
+    EXPECT_THAT(backToFront, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(Formats, ATemplateGivesWhatItsObjectsLeaveUnsaid) {
+    const auto map = Load(LoadTmxMap, kGrove);
+    ASSERT_TRUE(map);
+    const std::vector<TmxObject>& objects = map->objectGroups.at(0).objects;
+    ASSERT_EQ(objects.size(), 3u);
+    const TmxObject& oak = objects[0];
+    EXPECT_EQ(std::tie(oak.name, oak.type), std::tie("oak", "tree"));
+    EXPECT_EQ(oak.rect, Rect(30, 40, 96, 128));
+    EXPECT_EQ(oak.gid, 10 | kTmxFlipHorizontal) << "the map has the template's tileset from gid 9";
+    EXPECT_THAT(oak.properties, ElementsAre(Pair("age", "9"), Pair("kind", "oak")));
+
+    // A tileset that only a template uses follows the map's own.
+    const TmxObject& pine = objects[1];
+    EXPECT_EQ(pine.name, "tall pine");
+    const TmxTileset* pines = map->TilesetOf(pine.gid);
+    ASSERT_NE(pines, nullptr);
+    EXPECT_EQ(pines->image, "sets/pines.png");
+    EXPECT_EQ(pine.gid, pines->firstGid + 1);
+    EXPECT_GT(pines->firstGid, 9u);
+    EXPECT_THAT(map->tileProperties.at(pines->firstGid), ElementsAre(Pair("zoff", "1")));
+}
+
+TEST_F(Formats, AMapNamesWhatItCannotShow) {
+    const auto map = Load(LoadTmxMap, kGrove);
+    ASSERT_TRUE(map);
+    EXPECT_THAT(map->leftOut, ElementsAre("the repetition of \"sky\"", "the parallax of \"outer\"",
+                                          "the animations of the tileset \"pines\"", "the texts of \"grove\""));
+    EXPECT_THAT(Load(LoadTmxMap, kTown)->leftOut, testing::IsEmpty());
 }
 
 TEST_F(Formats, ANonsensicalMapIsRefusedWithTheReason) {
@@ -167,6 +247,14 @@ TEST_F(Formats, ANonsensicalMapIsRefusedWithTheReason) {
     ExpectRefused(LoadTmxMap, MapWith("", R"(width="-1" height="2")"), "width");
     ExpectRefused(LoadTmxMap, MapWith(LayerOf(R"(encoding="csv")", "1,2,3")), "3 tiles instead of 4");
     ExpectRefused(LoadTmxMap, MapWith(R"(<tileset firstgid="1" source="gone.tsx"/>)"), "town/gone.tsx");
+    const std::string zstd =
+        LayerOf(R"(encoding="base64" compression="zstd")", "KLUv/QRYgQAAAQAAAAAAAAACAACALAEAABUp51o=");
+    ExpectRefused(LoadTmxMap, MapWith(zstd, R"(width="1" height="1")"), "wrong length");
+    ExpectRefused(LoadTmxMap, MapWith(std::string(zstd).replace(zstd.find("51o"), 3, "510")), "damaged");
+    ExpectRefused(LoadTmxMap, MapWith(R"(<objectgroup><object template="gone.tx"/></objectgroup>)"), "town/gone.tx");
+    std::string nested = "<layer/>";
+    for (int depth = 0; depth < 40; ++depth) nested = "<group>" + nested + "</group>";
+    ExpectRefused(LoadTmxMap, MapWith(nested), "nested too deeply");
     ExpectRefused(LoadTmxMap, MapWith(R"(<tileset firstgid="1" source="file"/>)"), "not <tileset>");
 }
 
@@ -184,6 +272,7 @@ TEST_F(Formats, MissingCutAndDamagedFilesFailWithOneLogLine) {
     ExpectToSurviveDamage(LoadImage, EncodeTextureArchive(kPicture, kKey));
     ExpectToSurviveDamage(LoadSpriteSheet, EncodeSpriteSheet(kSheet));
     ExpectToSurviveDamage(LoadTmxMap, kTown);
+    ExpectToSurviveDamage(LoadTmxMap, kGrove);
 }
 
 }  // namespace

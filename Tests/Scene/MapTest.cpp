@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Director.h"
@@ -151,6 +152,55 @@ TEST_F(Map, ReadsTheLayerConventions) {
     const Ref<TMXTiledMapEx> walled = Make<TMXTiledMapEx>(data);
     EXPECT_THAT(TreesWithViewAt(walled.Get(), 3000), IsEmpty());
     EXPECT_THAT(walled->GetBlockedTiles(), testing::ElementsAre(10 * 200 + 100));
+}
+
+TEST_F(Map, DrawsGroupsImageLayersAndTileObjectsInTheOrderOfTheFile) {
+    LoadMap(OpenField(4, 4));
+    const std::string path =
+        m_Folder.Write("maps/grove.tmx", R"(<map width="4" height="4" tilewidth="32" tileheight="32">
+      <tileset firstgid="1" name="ground" tilewidth="32" tileheight="32"><image source="ground.png"/></tileset>
+      <tileset firstgid="2" name="tree" tilewidth="100" tileheight="100"><image source="tree.png"/></tileset>
+      <layer name="grass"><data encoding="csv">1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1</data></layer>
+      <imagelayer name="pond" offsetx="8" offsety="16" opacity="0.5"><image source="tree.png"/></imagelayer>
+      <group name="garden" offsetx="32" offsety="-32" opacity="0.5">
+        <layer name="walls"><properties><property name="block" value=""/></properties>
+          <data encoding="csv">0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0</data></layer>
+        <layer name="trees"><properties><property name="object" value=""/><property name="order" value=""/></properties>
+          <data encoding="csv">0,0,0,0,0,0,0,0,0,2,0,0,0,0,0,0</data></layer>
+        <objectgroup name="stones"><object gid="2" x="0" y="64" width="100" height="100"/></objectgroup>
+      </group>
+      <objectgroup name="shrubs"><properties><property name="order" value=""/></properties>
+        <object gid="2" x="64" y="128" rotation="45"/><object gid="2" x="0" y="0" visible="0"/></objectgroup>
+    </map>)");
+    const Ref<TMXTiledMapEx> map = TMXTiledMapEx::create(path);
+    ASSERT_TRUE(map);
+    EXPECT_THAT(map->GetBlockedTiles(), testing::ElementsAre(1));
+    EXPECT_THAT(m_Log.TakeWarnings(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("maps/grove.tmx: left out"),
+                                                    testing::HasSubstr("the turns of the tiles in \"shrubs\""))));
+
+    const std::vector<SpriteEx*> ordered = TreesWithViewAt(map.Get(), 0);
+    std::map<int, Node*> layers;
+    for (const Ref<Node>& child : map->Children()) layers[child->Z()] = child.Get();
+    ASSERT_THAT(layers, SizeIs(4)) << "the grass, the pond, the stones and the sorted pictures";
+
+    const std::vector<Sprite*> pond = ChildrenOf<Sprite>(layers.at(2));
+    ASSERT_THAT(pond, SizeIs(1));
+    EXPECT_EQ(pond[0]->Position(), Point(8 + 50, 128 - 16 - 50));
+    EXPECT_EQ(pond[0]->Opacity(), 127);
+
+    const std::vector<SpriteEx*> stones = ChildrenOf<SpriteEx>(layers.at(3));
+    ASSERT_THAT(stones, SizeIs(1));
+    EXPECT_EQ(stones[0]->Position(), Point(32 + 50, 128 - 32 + 50));
+    EXPECT_EQ(stones[0]->Opacity(), 127);
+
+    ASSERT_THAT(ordered, SizeIs(2));
+    const auto at = [&](Point position) {
+        return std::ranges::find(ordered, position, &SpriteEx::Position) != ordered.end();
+    };
+    EXPECT_TRUE(at({32 + 32 + 50, 32 + 32 + 50})) << "a tree of the group's layer, moved by the group";
+    EXPECT_TRUE(at({64 + 50, 50})) << "a shrub that stands on the bottom row";
+    for (const SpriteEx* picture : ordered) EXPECT_EQ(picture->Z(), picture->Position().y == 50 ? 3 : 2);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ Size PendingBox(Size picture) {
 ObjectStreamer::ObjectStreamer(const Engine::TmxMap& map)
     : m_Tilesets(map.tilesets),
       m_TileSize(map.tileWidth, map.tileHeight),
-      m_Rows(map.height),
       m_CellColumns(map.width / kTilesPerCell + 1),
       m_CellRows(map.height / kTilesPerCell + 1),
       m_Cells(static_cast<size_t>(m_CellColumns) * m_CellRows) {}
@@ -30,11 +29,10 @@ ObjectStreamer::~ObjectStreamer() {
     }
 }
 
-void ObjectStreamer::Add(size_t tileset, uint32_t gid, int col, int row, Node* parent, int z) {
+void ObjectStreamer::Add(size_t tileset, uint32_t gid, Point corner, Node* parent, int z, uint8_t opacity) {
     const Size picture = m_Tilesets[tileset].tileSize;
-    const Point center{col * m_TileSize.width + picture.width / 2,
-                       (m_Rows - row - 1) * m_TileSize.height + picture.height / 2};
-    m_Objects.push_back({tileset, gid, center, z, parent});
+    const Point center = corner + Point{picture.width / 2, picture.height / 2};
+    m_Objects.push_back({tileset, gid, center, z, opacity, parent});
     m_Cells[CellRow(center.y) * m_CellColumns + CellColumn(center.x)].push_back(&m_Objects.back());
     m_Reach = std::max({m_Reach, PendingBox(picture).width / 2, PendingBox(picture).height / 2});
 }
@@ -105,6 +103,7 @@ void ObjectStreamer::CreateObjectLayers(stLayerValue& value, Size imageSize) {
     value.sprite = Make<SpriteEx>(tileset.image, tileset.RectOf(value.gid));
     value.sprite->SetPosition(value.center);
     value.sprite->SetFlippedX(value.gid & Engine::kTmxFlipHorizontal);
+    value.sprite->SetOpacity(value.opacity);
 }
 
 void ObjectStreamer::RequestImage(const std::string& image) {

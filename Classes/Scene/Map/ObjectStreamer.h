@@ -24,8 +24,9 @@ public:
     ObjectStreamer& operator=(const ObjectStreamer&) = delete;
     ~ObjectStreamer();
 
-    /// `tileset` indexes the map's. The picture stands on the tile's bottom-left corner. `parent` must outlive this.
-    void Add(size_t tileset, uint32_t gid, int col, int row, Node* parent, int z);
+    /// `tileset` indexes the map's. The picture's bottom-left corner lies at `corner`, in map pixels with y up.
+    /// `parent` must outlive this.
+    void Add(size_t tileset, uint32_t gid, Point corner, Node* parent, int z, uint8_t opacity);
 
     /// `view` is in map pixels. With `sync`, missing textures are loaded at once instead of in the background.
     void Refresh(const Rect& view, bool sync);
@@ -36,6 +37,7 @@ private:
         uint32_t gid;
         Point center;
         int z;
+        uint8_t opacity;
         Node* parent;
         /// Made when the object first comes near the view and its image is loaded.
         Ref<SpriteEx> sprite{};
@@ -59,7 +61,6 @@ private:
 
     std::vector<Engine::TmxTileset> m_Tilesets;
     Size m_TileSize;
-    int m_Rows;
     int m_CellColumns;
     int m_CellRows;
     /// The farthest that any object's box reaches from its centre.

@@ -1,5 +1,7 @@
 #include "Scene/Map/TMXLayerEx.h"
 
+#include "Scene/Map/MapMath.h"
+
 namespace {
 
 /// The bottom-left corner of a cell.
@@ -44,5 +46,5 @@ TMXLayerEx::TMXLayerEx(const Engine::TmxMap& map, const Engine::TmxLayer& layer,
     }
     SetTiles(std::move(quads));
     SetPosition({layer.offset.x, -layer.offset.y});
-    SetOpacity(static_cast<uint8_t>(std::clamp(layer.opacity, 0.0f, 1.0f) * 255));
+    SetOpacity(OpacityOf(layer.opacity));
 }

@@ -10,6 +10,8 @@
 #include "Content/Builder/Tools/Disk.h"
 #include "Content/Builder/Tools/Parallel.h"
 #include "Content/Builder/Tools/Pictures.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Formats/TmxMap.h"
 
 namespace fs = std::filesystem;
@@ -74,7 +76,8 @@ class MapBaker {
 public:
     MapBaker(const fs::path& file, const std::vector<DrawnSheet>& sheets) : m_File(file), m_Sheets(sheets) {
         std::optional<Engine::TmxMap> map = Engine::LoadTmxMap(file.string());
-        Require(map && map->tileWidth == kCell && map->tileHeight == kCell, "not a map with cells of 64 pixels");
+        Require(map && map->tileWidth == kCell && map->tileHeight == kCell,
+                "not a map with cells of 64 pixels; one with tilesets of its own goes in a folder of its name");
         m_Map = std::move(*map);
         Require(!m_Map.layers.empty() && m_Map.layers[0].name == "terrain", "the first layer is not \"terrain\"");
         m_Mood = FindMood(m_Map.properties["mood"]);
@@ -187,6 +190,25 @@ private:
     const Mood* m_Mood = nullptr;
 };
 
+/// A map made with tilesets of its own lies in a folder of its name with its tilesets, pictures and overview, and
+/// goes into the game as it is.
+void CopyOwnMap(const fs::path& folder, const fs::path& scene) {
+    const std::string name = folder.filename().string();
+    if (!fs::exists(folder / (name + ".tmx"))) {
+        throw std::runtime_error(fmt::format("{}: holds no {}.tmx", folder.string(), name));
+    }
+    for (const fs::path& file : ListFiles(folder)) CopyFile(file, scene / file.lexically_relative(folder));
+    const std::string path = fmt::format("scene/{0}/{0}.tmx", name);
+    const std::optional<Engine::TmxMap> map = Engine::LoadTmxMap(path);
+    if (!map) return;
+    std::vector<std::string> pictures;
+    for (const Engine::TmxTileset& tileset : map->tilesets) pictures.push_back(tileset.image);
+    for (const Engine::TmxImageLayer& layer : map->imageLayers) pictures.push_back(layer.image);
+    for (const std::string& picture : pictures) {
+        if (!picture.empty() && !Engine::Files::Exists(picture)) Engine::LogError("{}: {} is missing", path, picture);
+    }
+}
+
 }  // namespace
 
 void BakeMaps(const Folders& folders) {
@@ -195,7 +217,11 @@ void BakeMaps(const Folders& folders) {
         sheets.push_back({make()});
     ParallelForEach(sheets, [&](DrawnSheet& sheet) { DrawTileset(folders, sheet); });
 
-    const std::vector<fs::path> files = ListFiles(folders.source / "Maps", ".tmx");
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folders.source / "Maps")) {
+        if (entry.is_directory()) CopyOwnMap(entry.path(), folders.output / "scene" / entry.path().filename());
+        if (entry.path().extension() == ".tmx") files.push_back(entry.path());
+    }
     ParallelForEach(files,
                     [&](const fs::path& file) { MapBaker(file, sheets).Bake(folders.output / "scene" / file.stem()); });
 }

@@ -1,0 +1,286 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include "Engine/Base/Files.h"
+#include "Engine/Formats/Image.h"
+#include "Engine/Formats/TmxMap.h"
+#include "Scene/Unit/IUnit.h"
+#include "Server/Rules/WorldRules.h"
+#include "Server/World/Instance.h"
+#include "Tests/Journeys/WorldSteps.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Image;
+
+constexpr int kGlade = 1901;
+constexpr int kTile = 32;
+constexpr int kColumns = 36;
+constexpr int kRows = 24;
+/// Of the tileset "glade": grass, path, rock.
+constexpr int kGrass = 1, kPath = 2, kRock = 3;
+/// The first gid of the tileset "willow", whose one tile is two cells wide and three high.
+constexpr int kWillow = 4;
+
+Image Painted(int width, int height, const std::function<Engine::Rgba4(int x, int y)>& paint) {
+    Image image{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Engine::Rgba4 pixel = paint(x, y);
+            image.pixels.insert(image.pixels.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+        }
+    }
+    return image;
+}
+
+/// Some texture, the same on every tile so that the ground has no seams.
+uint8_t Grain(int x, int y) {
+    return static_cast<uint8_t>((x * 7 + y * 13 + x * y) % 11);
+}
+
+Image GladeTiles() {
+    return Painted(3 * kTile, kTile, [](int x, int y) -> Engine::Rgba4 {
+        const uint8_t grain = Grain(x % kTile, y);
+        switch (x / kTile) {
+            case 0: return {uint8_t(70 + grain), uint8_t(128 + grain * 2), uint8_t(62 + grain), 255};
+            case 1: return {uint8_t(170 + grain), uint8_t(140 + grain), uint8_t(96 + grain), 255};
+            default: return {uint8_t(96 + grain * 3), uint8_t(98 + grain * 3), uint8_t(108 + grain * 3), 255};
+        }
+    });
+}
+
+/// A dome of leaves with strands hanging from it, lit from the top left, on a trunk.
+Image Willow() {
+    return Painted(2 * kTile, 3 * kTile, [](int x, int y) -> Engine::Rgba4 {
+        const double dx = x - kTile + 0.5, dy = y - 36.0;
+        const bool dome = std::hypot(dx / 30, dy / 27) < 1;
+        const bool strand = x % 4 == 1 && std::abs(dx) < 27 && dy > 0 && dy < 36 + (x * 7) % 9 - std::abs(dx) / 2;
+        if (dome || strand) {
+            const double light = std::clamp(-(dx * 0.5 + dy) / 28, -1.0, 1.0);
+            const int shade = static_cast<int>(34 * light) - (x % 6 < 2 ? 10 : 0) - (strand && !dome ? 14 : 0);
+            return {uint8_t(62 + shade), uint8_t(126 + shade * 3 / 2), uint8_t(58 + shade / 2), 255};
+        }
+        if (std::abs(dx) < 4 + std::max(0, y - 88) && y > 50) {
+            const int grain = Grain(x, y) * 2 - (dx > 1 ? 16 : 0);
+            return {uint8_t(104 + grain), uint8_t(72 + grain), uint8_t(44 + grain / 2), 255};
+        }
+        return {0, 0, 0, 0};
+    });
+}
+
+std::string Csv(const std::function<int(int col, int row)>& gid) {
+    std::string csv;
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kColumns; ++col) csv += fmt::format("{},", gid(col, row));
+        csv += '\n';
+    }
+    csv.erase(csv.size() - 2, 1);
+    return csv;
+}
+
+bool IsEdge(int col, int row) {
+    return col == 0 || row == 0 || col == kColumns - 1 || row == kRows - 1;
+}
+
+/// Rocks all round, and one across the path, which the walk goes around.
+bool IsRock(int col, int row) {
+    return IsEdge(col, row) || (col == 20 && row >= 11 && row <= 13);
+}
+
+int Ground(int col, int row) {
+    return IsRock(col, row) ? kRock : row == 12 ? kPath : kGrass;
+}
+
+int Walls(int col, int row) {
+    return IsRock(col, row) ? kRock : 0;
+}
+
+int Willows(int col, int row) {
+    return (col % 7 == 3 && (row == 6 || row == 19)) ? kWillow : 0;
+}
+
+/// The map as the editor exports it as a picture: the ground, with the willows standing on their cells.
+Image Overview() {
+    const Image tiles = GladeTiles(), willow = Willow();
+    Image map = Painted(kColumns * kTile, kRows * kTile, [&](int x, int y) {
+        const int col = x / kTile, row = y / kTile;
+        return tiles.At((Ground(col, row) - 1) * kTile + x % kTile, y % kTile);
+    });
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kColumns; ++col) {
+            if (!Willows(col, row)) continue;
+            for (int y = 0; y < willow.height; ++y) {
+                for (int x = 0; x < willow.width; ++x) {
+                    const int mapY = (row + 1) * kTile - willow.height + y;
+                    if (willow.At(x, y).a == 0 || mapY < 0) continue;
+                    const size_t at = (static_cast<size_t>(mapY) * map.width + col * kTile + x) * Image::kBytesPerPixel;
+                    const Engine::Rgba4 pixel = willow.At(x, y);
+                    std::ranges::copy(std::array{pixel.r, pixel.g, pixel.b, pixel.a}, map.pixels.begin() + at);
+                }
+            }
+        }
+    }
+    return map;
+}
+
+/// Follows docs/maps.md to play a map made in Tiled with tiles of 32 pixels, on copies of the sources and content.
+class OwnMapJourney : public WorldJourney {
+protected:
+    OwnMapJourney() {
+        fs::copy(LV_SOURCE_DIR "/Content", m_Source.Path(), fs::copy_options::recursive);
+        fs::copy(Player::DefaultSettings().contentDir, m_Content.Path(), fs::copy_options::recursive);
+    }
+
+    /// Its folder, tilesets, pictures and overview.
+    void MakeTheMap(Point cityStart) const {
+        m_Source.Write("Maps/glade/glade_tiles.png", Engine::EncodePng(GladeTiles()));
+        m_Source.Write("Maps/glade/willow.png", Engine::EncodePng(Willow()));
+        m_Source.Write("Maps/glade/glade.png", Engine::EncodePng(Overview()));
+        m_Source.Write("Maps/glade/glade_tiles.tsx", R"(<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.10" tiledversion="1.10.2" name="glade" tilewidth="32" tileheight="32" tilecount="3" columns="3">
+ <image source="glade_tiles.png" width="96" height="32"/>
+</tileset>
+)");
+        m_Source.Write("Maps/glade/willow.tsx", R"(<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.10" tiledversion="1.10.2" name="willow" tilewidth="64" tileheight="96" tilecount="1" columns="1">
+ <image source="willow.png" width="64" height="96"/>
+</tileset>
+)");
+        m_Source.Write("Maps/glade/glade.tmx",
+                       fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" width="{0}" height="{1}"
+     tilewidth="32" tileheight="32" infinite="0" nextlayerid="6" nextobjectid="3">
+ <tileset firstgid="1" source="glade_tiles.tsx"/>
+ <tileset firstgid="4" source="willow.tsx"/>
+ <layer id="1" name="ground" width="{0}" height="{1}"><data encoding="csv">
+{2}</data></layer>
+ <layer id="2" name="rocks" width="{0}" height="{1}" visible="0">
+  <properties><property name="block" type="bool" value="true"/></properties>
+  <data encoding="csv">
+{3}</data></layer>
+ <group id="5" name="scenery">
+  <layer id="3" name="willows" width="{0}" height="{1}">
+   <properties>
+    <property name="object" type="bool" value="true"/>
+    <property name="order" type="bool" value="true"/>
+   </properties>
+   <data encoding="csv">
+{4}</data></layer>
+ </group>
+ <objectgroup id="4" name="spawns">
+  <object id="1" name="Arrival" type="start" x="464" y="400"/>
+  <object id="2" name="To Lanternvale" type="jump" x="304" y="400">
+   <properties>
+    <property name="map" type="int" value="1001"/>
+    <property name="x" type="int" value="{5}"/>
+    <property name="y" type="int" value="{6}"/>
+   </properties>
+  </object>
+ </objectgroup>
+</map>
+)",
+                                   kColumns, kRows, Csv(Ground), Csv(Walls), Csv(Willows), cityStart.x, cityStart.y));
+    }
+
+    void AddTheRow() const {
+        m_Source.Write("Tables/map/glade.json", R"([
+  {"id": 1901, "name": "Willow Glade", "country": 0, "mapType": 2, "tmxName": "glade", "pkMode": 0, "music": "meadow.mp3"}
+]
+)");
+    }
+
+    /// Into the group "spawns" of Lanternvale.
+    void AddTheExit(Point gate) const {
+        const std::string path = (m_Source.Path() / "Maps/lanternvale.tmx").string();
+        std::string city = Engine::Files::Read(path).value();
+        const size_t end = city.find("</objectgroup>", city.find(R"(name="spawns")"));
+        city.insert(end, fmt::format(R"(  <object id="900" name="To Willow Glade" type="jump" x="{}" y="{}">
+   <properties>
+    <property name="map" type="int" value="1901"/>
+    <property name="x" type="int" value="14"/>
+    <property name="y" type="int" value="12"/>
+   </properties>
+  </object>
+ )",
+                                     gate.x, gate.y));
+        m_Source.Write("Maps/lanternvale.tmx", city);
+    }
+
+    /// As the build does.
+    bool Pack(std::string_view step) const {
+        return std::system(fmt::format("'{}' --source '{}' --output '{}' {} 2>>'{}'", LV_PACK_PROGRAM,
+                                       m_Source.Path().string(), m_Content.Path().string(), step,
+                                       (m_Source.Path() / "log").string())
+                               .c_str()) == 0;
+    }
+    std::string PackLog() const { return Engine::Files::Read((m_Source.Path() / "log").string()).value_or(""); }
+
+    /// Where the city's own start is, in tiles, and a walkable point three tiles or more to its right in pixels.
+    std::pair<Point, Point> CityStartAndGate() const {
+        const auto city = Engine::LoadTmxMap((m_Content.Path() / "scene/lanternvale/lanternvale.tmx").string());
+        if (!city) throw std::runtime_error("the city cannot be read");
+        std::vector<bool> blocked(city->width * city->height);
+        for (const Engine::TmxLayer& layer : city->layers) {
+            if (!layer.properties.contains("block")) continue;
+            for (size_t index = 0; index < layer.gids.size(); ++index)
+                blocked[index] = blocked[index] || layer.gids[index];
+        }
+        for (const Engine::TmxObjectGroup& group : city->objectGroups) {
+            for (const Engine::TmxObject& object : group.objects) {
+                if (object.type != "start") continue;
+                const int col = static_cast<int>(object.rect.Center().x) / city->tileWidth;
+                const int row = static_cast<int>(object.rect.Center().y) / city->tileHeight;
+                for (int reach = 1; reach < 8 && !blocked[row * city->width + col + reach]; ++reach) {
+                    if (reach >= 3) {
+                        return {Point(col, row),
+                                Point((col + reach + 0.5f) * city->tileWidth, (row + 0.5f) * city->tileHeight)};
+                    }
+                }
+            }
+        }
+        throw std::runtime_error("the city has no room beside its start");
+    }
+
+    TempDir m_Source;
+    TempDir m_Content;
+};
+
+TEST_F(OwnMapJourney, AMapMadeInTiledWithSmallTilesIsPackedAndWalkedOn) {
+    const auto [cityStart, gate] = CityStartAndGate();
+    MakeTheMap(cityStart);
+    AddTheRow();
+    AddTheExit(gate);
+    ASSERT_TRUE(Pack("maps") && Pack("tables")) << PackLog();
+
+    Launch({960, 640}, m_Content.Path());
+    EnterWorld();
+    StandAt(gate - Point{192, 0});
+    TapGround(gate);
+    WaitForMap(kGlade);
+    const Server::MapLayout& glade = Here().map;
+    EXPECT_EQ(glade.CenterOf(glade.TileAt(PositionOf(KeyOf(Hero())))), glade.CenterOf({14, 12}));
+    Wait(0.5f);
+    Shot("own_map_arrival");
+    Tap(kAutoPlaySwitch);
+
+    const Point goal = glade.CenterOf({26, 12});
+    TapGround(goal);
+    WaitUntil([&] {
+        EXPECT_TRUE(glade.IsWalkable(glade.TileAt(Server::PositionOf(Hero())))) << "the rock is walked around";
+        return Lead().GetActionTask() == FTask::ms_InvalidKey;
+    });
+    EXPECT_LT(PositionOf(KeyOf(Hero())).DistanceTo(goal), 2);
+    Wait(0.5f);
+    Shot("own_map_walked");
+
+    Tap(kRadar);
+    EXPECT_EQ(TextOf("MiniMap/bg/name"), "Willow Glade");
+    Shot("own_map_overview");
+}
+
+}  // namespace
