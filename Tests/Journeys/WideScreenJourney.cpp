@@ -173,6 +173,23 @@ TEST_P(WideScreenJourney, TheTownsfolkOpenTheirWindows) {
     Tap("MiniMap/bg/exit");
 }
 
+TEST_P(WideScreenJourney, TheShopsAreCutLikeEveryOtherWindow) {
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    const Rect window = Find("Bag/bg").SceneBox();
+    const Rect close = Find("Bag/bg/exit").SceneBox();
+    Tap("Bag/bg/exit");
+
+    TalkTo(kMerchant);
+    EXPECT_EQ(Find("Shop/bg").SceneBox(), window);
+    EXPECT_EQ(Find("Shop/bg/exit").SceneBox(), close);
+    Tap("Shop/bg/exit");
+
+    Tap(kMallButton);
+    EXPECT_EQ(Find("Mall/bg").SceneBox(), window);
+    EXPECT_EQ(Find("Mall/bg/exit").SceneBox(), close);
+}
+
 std::string ShapeName(const testing::TestParamInfo<Size>& shape) {
     return fmt::format("{}x{}", shape.param.width, shape.param.height);
 }
