@@ -218,6 +218,8 @@ TEST_F(HudJourney, TheMenuRowFoldsAndTheSidePanelSlides) {
     Tap(kAutoPlaySwitch);
     EXPECT_FALSE(HangUpController::Instance()->IsHangUp());
     EXPECT_THAT(TextsOf(kAutoPlaySwitch), ElementsAre("Auto"));
+    Wait(0.3f);
+    EXPECT_TRUE(MainProxy::IsShowMainBtn()) << "only a walk folds the row";
 }
 
 TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {
