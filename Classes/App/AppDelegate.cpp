@@ -1,6 +1,5 @@
 #include "App/AppDelegate.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -15,13 +14,14 @@
 
 namespace {
 
+// A window wider than the design keeps its height and shows more of the world at the sides; any other keeps its
+// width and shows more above and below. Either way the whole design is on the screen.
 void FitDesignResolution() {
     Director& director = Director::Instance();
     const Size frame = director.FrameSize();
-    const bool widthDepartsMore =
-        std::abs(1 - frame.width / kDesignSize.width) > std::abs(1 - frame.height / kDesignSize.height);
-    director.SetDesignResolution(
-        kDesignSize, widthDepartsMore ? Engine::ResolutionPolicy::FixedHeight : Engine::ResolutionPolicy::FixedWidth);
+    const bool wider = frame.width * kDesignSize.height > frame.height * kDesignSize.width;
+    director.SetDesignResolution(kDesignSize,
+                                 wider ? Engine::ResolutionPolicy::FixedHeight : Engine::ResolutionPolicy::FixedWidth);
 }
 
 }  // namespace

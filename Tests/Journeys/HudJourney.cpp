@@ -80,46 +80,8 @@ protected:
     }
 
     void ExpectTidy() {
-        const std::vector<std::string> parts{
-            "Main/headlead/mask",
-            "Main/headlead/hp",
-            "Main/headlead/buff7",
-            "Main/headview/mask",
-            "Main/headview/hp",
-            "Main/headview/buff7",
-            "Main/btn0",
-            "Main/btn1",
-            "Main/btn2",
-            "Main/btn3",
-            "Main/btn4",
-            "Main/btn5",
-            "Main/btn6",
-            "Main/dungeon",
-            "Main/small_map",
-            "Main/mapname",
-            "QuickView/page0",
-            "QuickView/page1",
-            "QuickView/arrow",
-            "QuickView/side/dummyfence",
-            "Shortcut/chatbk/chat",
-            "Shortcut/chatbk/btn",
-            "Shortcut/quick1/slots",
-            "Shortcut/quick1/interaction",
-            "Shortcut/funswitch",
-            "Shortcut/CB_HangUP",
-            "Shortcut/hint",
-            "Shortcut/btns/btn_char",
-            "Shortcut/btns/btn_setting",
-            "Top/container",
-        };
+        ExpectHudApart();
         const Rect screen{Point{}, VisibleRect::size()};
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const Rect box = Find(parts[i]).SceneBox();
-            EXPECT_TRUE(screen.Contains(box.origin) && screen.Contains({box.MaxX(), box.MaxY()})) << parts[i];
-            for (size_t j = 0; j < i; ++j) {
-                EXPECT_TRUE(box.Intersection(Find(parts[j]).SceneBox()).IsEmpty()) << parts[i] << " on " << parts[j];
-            }
-        }
         EXPECT_LT(screen.MaxX() - Find(kRadar).SceneBox().MaxX(), 12);
         EXPECT_LT(screen.MaxX() - Find(kInteractionButton).SceneBox().MaxX(), 12);
 
@@ -256,6 +218,8 @@ TEST_F(HudJourney, TheMenuRowFoldsAndTheSidePanelSlides) {
     Tap(kAutoPlaySwitch);
     EXPECT_FALSE(HangUpController::Instance()->IsHangUp());
     EXPECT_THAT(TextsOf(kAutoPlaySwitch), ElementsAre("Auto"));
+    Wait(0.3f);
+    EXPECT_TRUE(MainProxy::IsShowMainBtn()) << "only a walk folds the row";
 }
 
 TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {

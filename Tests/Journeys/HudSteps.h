@@ -43,6 +43,9 @@ protected:
         Tap(MenuButton(menu));
     }
 
+    /// Every control of the HUD that is shown lies whole on the screen, and none covers another.
+    void ExpectHudApart();
+
     /// Whether a shown button or tab carries the red mark.
     static bool HasCaution(std::string_view path) { return IsShown(std::string(path) + "/_catuion_tag_"); }
     /// The green lines above the shortcut bar, oldest first.

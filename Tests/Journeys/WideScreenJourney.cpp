@@ -1,4 +1,7 @@
-// The windows on a wide screen: each one opened as a player opens it, and kept whole on the screen.
+// The windows at every shape of screen, from a tall one to a very wide one: each opened as a player opens it, and
+// kept whole on the screen, with the HUD tidy around them.
+
+#include <fmt/format.h>
 
 #include "Server/Rules/MailRules.h"
 #include "Tests/Journeys/SocialSteps.h"
@@ -12,7 +15,7 @@ constexpr int kElder = 1;
 constexpr int kMerchant = 2;
 constexpr int kScout = 10;
 
-class WideScreenJourney : public SocialSteps {
+class WideScreenJourney : public SocialSteps, public testing::WithParamInterface<Size> {
 protected:
     WideScreenJourney() {
         Hero({.name = "Wren", .level = 12});
@@ -23,26 +26,30 @@ protected:
         mail.set_sender("Poppy");
         mail.set_content("The lanterns by the well are lit again. Come and see them tonight.");
         GetGame().Get<Server::MailRules>().Deliver(Hero(), mail);
-        Launch({1280, 720});
+        Launch(GetParam());
     }
 
     enum class Place { kMiddle, kAnywhere };
 
-    /// Saves build/screens/wide_<layout>.png. The window lies on the screen as a whole, in its middle unless it
-    /// belongs to an edge.
+    /// Saves build/screens/shapes/<width>x<height>/<layout>.png. The window lies on the screen as a whole, in its
+    /// middle unless it belongs to an edge.
     void Look(const std::string& layout, std::string_view window, Place place = Place::kMiddle) {
         Wait(0.5f);
         const Rect screen{Point{}, VisibleRect::size()};
         const Rect box = Find(window).SceneBox();
         EXPECT_TRUE(screen.Contains(box.origin) && screen.Contains({box.MaxX(), box.MaxY()})) << window;
         if (place == Place::kMiddle) EXPECT_NEAR(box.Center().x, screen.Center().x, 1) << window;
-        Shot("wide_" + layout);
+        Shot(fmt::format("shapes/{}x{}/{}", GetParam().width, GetParam().height, layout));
     }
 };
 
-TEST_F(WideScreenJourney, TheWayInFitsTheScreen) {
+TEST_P(WideScreenJourney, TheWayInFitsTheScreen) {
+    const Size screen = VisibleRect::size();
+    EXPECT_TRUE(screen.width >= kDesignSize.width && screen.height >= kDesignSize.height)
+        << "the whole design shows, not " << screen.width << "x" << screen.height;
     Look("login_panel", "Login/loginbk");
     LogIn();
+    Look("zone_panel", "Zone/bg");
     Tap("Zone/bg/hintbk/hintlogin");
     Look("select_role_panel", "SelectRole/bg");
     Tap("SelectRole/bg/create");
@@ -52,8 +59,10 @@ TEST_F(WideScreenJourney, TheWayInFitsTheScreen) {
     Tap("SelectRole/bg/go");
     WaitUntil([] { return IsShown("Main") && !IsShown("Loading"); });
     Look("main_panel", "Main/small_map", Place::kAnywhere);
+    ExpectHudApart();
 
     Select(KeyOf(*GetGame().FindCharacter(Server::Resident::kFenna)));
+    ExpectHudApart();
     Tap(kTargetPortrait);
     Look("main_panel_menu", "Menu/menu", Place::kAnywhere);
     TapAt({2, 2});
@@ -61,9 +70,8 @@ TEST_F(WideScreenJourney, TheWayInFitsTheScreen) {
     Look("quick_view_panel", "QuickView/side", Place::kAnywhere);
 }
 
-TEST_F(WideScreenJourney, TheMenuRowOpensItsWindows) {
+TEST_P(WideScreenJourney, TheMenuRowOpensItsWindows) {
     EnterWorld();
-    ASSERT_GT(VisibleRect::size().width, 1100) << "a wider screen shows more of the world";
 
     OpenMenu(kBagMenu);
     Look("bag_panel", "Bag/bg");
@@ -113,7 +121,7 @@ TEST_F(WideScreenJourney, TheMenuRowOpensItsWindows) {
     Tap("Chat/bg/exit");
 }
 
-TEST_F(WideScreenJourney, TheButtonsAtTheTopOpenTheirWindows) {
+TEST_P(WideScreenJourney, TheButtonsAtTheTopOpenTheirWindows) {
     EnterWorld();
     Tap(kMallButton);
     Look("mall_panel", "Mall/bg");
@@ -136,7 +144,7 @@ TEST_F(WideScreenJourney, TheButtonsAtTheTopOpenTheirWindows) {
     Tap("DailySign/bg/exit");
 }
 
-TEST_F(WideScreenJourney, TheTownsfolkOpenTheirWindows) {
+TEST_P(WideScreenJourney, TheTownsfolkOpenTheirWindows) {
     EnterWorld();
     TalkTo(kElder);
     Look("common_dlg_panel", "CommonDlg/bg");
@@ -164,5 +172,31 @@ TEST_F(WideScreenJourney, TheTownsfolkOpenTheirWindows) {
     Look("minimap_panel", "MiniMap/bg");
     Tap("MiniMap/bg/exit");
 }
+
+TEST_P(WideScreenJourney, TheShopsAreCutLikeEveryOtherWindow) {
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    const Rect window = Find("Bag/bg").SceneBox();
+    const Rect close = Find("Bag/bg/exit").SceneBox();
+    Tap("Bag/bg/exit");
+
+    TalkTo(kMerchant);
+    EXPECT_EQ(Find("Shop/bg").SceneBox(), window);
+    EXPECT_EQ(Find("Shop/bg/exit").SceneBox(), close);
+    Tap("Shop/bg/exit");
+
+    Tap(kMallButton);
+    EXPECT_EQ(Find("Mall/bg").SceneBox(), window);
+    EXPECT_EQ(Find("Mall/bg/exit").SceneBox(), close);
+}
+
+std::string ShapeName(const testing::TestParamInfo<Size>& shape) {
+    return fmt::format("{}x{}", shape.param.width, shape.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WideScreenJourney,
+                         testing::Values(Size{800, 600}, Size{1024, 768}, Size{1280, 720}, Size{2560, 1080},
+                                         Size{600, 800}),
+                         ShapeName);
 
 }  // namespace

@@ -11,8 +11,12 @@ namespace fs = std::filesystem;
 namespace Builder {
 namespace {
 
+// The face of every text, so that the numbers of the interface read as part of it.
+constexpr const char* kTextFace = "WenQuanYi Micro Hei";
+
 struct NumberFont {
     std::string_view name;
+    const char* face;
     double size;
     Color top;
     Color bottom;
@@ -20,10 +24,10 @@ struct NumberFont {
 };
 
 constexpr NumberFont kNumberFonts[] = {
-    {"attr_num", 26, Hex(0xfffaf0), Hex(0xf3d596), Hex(0x1c120c)},
-    {"damage_red", 30, Hex(0xffc2a1), Hex(0xf03a2a), Hex(0x3a0a08)},
-    {"damage_green", 30, Hex(0xe6ffc0), Hex(0x4fc84a), Hex(0x0c2c10)},
-    {"damage_yellow", 38, Hex(0xfffbd0), Hex(0xffa51e), Hex(0x4a1c04)},
+    {"attr_num", kTextFace, 26, Hex(0xfffaf0), Hex(0xf3d596), Hex(0x1c120c)},
+    {"damage_red", "DejaVu Serif", 30, Hex(0xffc2a1), Hex(0xf03a2a), Hex(0x3a0a08)},
+    {"damage_green", "DejaVu Serif", 30, Hex(0xe6ffc0), Hex(0x4fc84a), Hex(0x0c2c10)},
+    {"damage_yellow", "DejaVu Serif", 38, Hex(0xfffbd0), Hex(0xffa51e), Hex(0x4a1c04)},
 };
 
 constexpr std::string_view kNumberCharacters = "0123456789+-.,:/%() dhkmsx";
@@ -48,7 +52,7 @@ void DrawNumberFont(const NumberFont& font, const fs::path& folder) {
     const int cell = std::lround(font.size * 1.3);
     const int base = std::lround((cell + font.size * 0.73) / 2);  // Centres the digits, which are that share tall.
     Canvas page(cell * kNumberCharacters.size(), cell);
-    SelectFont(page, "DejaVu Serif", font.size);
+    SelectFont(page, font.face, font.size);
     const Paint fill = Paint::Linear({0, base - font.size * 0.6}, {0, base}, {{0, font.top}, {1, font.bottom}});
 
     std::string description = fmt::format(
