@@ -1,5 +1,7 @@
 #include "Scene/Map/TileMapLayer.h"
 
+#include <utility>
+
 #include "App/GameAdmin.h"
 #include "Engine/Scene/Director.h"
 #include "Scene/Map/MapGeometry.h"
@@ -11,6 +13,7 @@
 bool TileMapLayer::InitMapWithTMX(std::string tmxPath) {
     m_Path = std::move(tmxPath);
     ListenToTouches(true);
+    SetFrameUpdates(true);
     m_Map = AddChild(TMXTiledMapEx::create(m_Path));
     if (!m_Map) return false;
 
@@ -29,7 +32,12 @@ float TileMapLayer::GetMapScale() const {
     return m_Map ? m_Map->ScaleX() : 1;
 }
 
+void TileMapLayer::OnFrame(float /*seconds*/) {
+    m_TouchEndedThisFrame = false;
+}
+
 void TileMapLayer::OnTouchEnded(const Touch& touch) {
+    if (std::exchange(m_TouchEndedThisFrame, true)) return;
     MainPanel* hud = UIAdmin::FetchPanel<MainPanel>();
     if (hud->IsJoyStickInControl() || hud->IsJoyStickPendingCancel()) return hud->SetJoyStickPendingCancel(false);
     if (!m_Map) return;
