@@ -9,12 +9,16 @@
 #include "Scene/Unit/LeadController.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/MainPanel.h"
+#include "Vek/TimeProfiler.h"
 
 bool TileMapLayer::InitMapWithTMX(std::string tmxPath) {
     m_Path = std::move(tmxPath);
     ListenToTouches(true);
     SetFrameUpdates(true);
-    m_Map = AddChild(TMXTiledMapEx::create(m_Path));
+    {
+        const TimeProfiler profiler("TMXTiledMapEx::create");
+        m_Map = AddChild(TMXTiledMapEx::create(m_Path));
+    }
     if (!m_Map) return false;
 
     const Size view = Director::Instance().VisibleSize();
