@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <functional>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace Server {
 namespace {
@@ -32,6 +36,21 @@ bool Owns(const Session& session, const Character& character) {
     return session.account && character.account == session.account->Name() && character.zone == session.account->zone;
 }
 
+/// When a character last entered the game, counted in entries into it; 0 for one that has never been played.
+struct LastPlayed {
+    std::uint64_t entry = 0;
+};
+
+/// The list shows a new character first until it is played, and then the one played last, which the client selects.
+std::vector<Character*> InListOrder(std::vector<Character*> characters) {
+    std::ranges::reverse(characters);
+    std::ranges::stable_sort(characters, std::greater{}, [](Character* character) {
+        const std::uint64_t entry = character->State<LastPlayed>().entry;
+        return entry == 0 ? UINT64_MAX : entry;
+    });
+    return characters;
+}
+
 }  // namespace
 
 CharacterRules::CharacterRules(Game& game) : Feature(game) {
@@ -58,9 +77,10 @@ pb::ResponseGetCharList CharacterRules::OnList(Session& session, const pb::Reque
     m_Game.Disconnect(*account, /*except=*/session);
     session.account = account;
 
+    std::vector<Character*> own;
+    std::ranges::copy_if(m_Game.Characters(), std::back_inserter(own), [&](Character* c) { return Owns(session, *c); });
     pb::ResponseGetCharList answer;
-    for (const Character* character : m_Game.Characters()) {
-        if (!Owns(session, *character)) continue;
+    for (const Character* character : InListOrder(std::move(own))) {
         pb::SelectCharInfo& info = *answer.add_char_list();
         info.set_charid(character->id);
         info.set_race(character->base.race());
@@ -102,6 +122,7 @@ void CharacterRules::OnEnterGame(Session& session, const pb::RequestEnterGame& r
                            Result<pb::ResponseEnterGame>(kNotYourCharacter));
     }
     m_Game.Leave(session);
+    character->State<LastPlayed>().entry = ++m_Entries;
     m_Game.RefreshStats(*character);
     m_Game.Raise(&Events::OnEntering, *character);
     session.character = character;

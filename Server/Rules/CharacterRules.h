@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ProtoCommon/ProtoSelectChar.pb.h"
 #include "Server/Feature.h"
 
@@ -22,6 +24,8 @@ private:
 
     /// Null unless the session may play that character.
     Character* FindOwn(const Session& session, int characterId);
+
+    std::uint64_t m_Entries = 0;
 };
 
 }  // namespace Server

@@ -85,14 +85,14 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     OpenGuild();
     EXPECT_EQ(TextOf(Page("name")), Server::Resident::kLamplighters);
     EXPECT_EQ(TextOf(Page("post")), Say(GuildText::Member));
-    EXPECT_FALSE(IsUsable(Page("modify")));
+    EXPECT_FALSE(IsShown(Page("modify"))) << "a plain member's buttons are not even drawn";
     Wait(4);
     Shot("guild_panel");
     Shot("guild_info_fence");
     OpenGuild(kMemberTab);
     EXPECT_THAT(Names(kMembers), ElementsAre(Server::Resident::kAldric, Server::Resident::kBrenna, "Wren"));
     EXPECT_EQ(TextOf(Page("online")), "3/3");
-    for (const char* button : {"auth", "approve", "add"}) EXPECT_FALSE(IsUsable(Page(button))) << button;
+    for (const char* button : {"auth", "approve", "add"}) EXPECT_FALSE(IsShown(Page(button))) << button;
     EXPECT_THAT(MenuOnMember("Wren"), ElementsAre(Say(GuildText::Leave)));
     const Texts onMaster = MenuOnMember(Server::Resident::kAldric);
     EXPECT_THAT(onMaster, Not(Contains(Say(GuildText::Remove))));
@@ -102,7 +102,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     third.set_name("Wren");
     third.set_title(pb::GUILD_THIRD);
     Push(pb::MSG_GUILD, pb::OP_GUILD_CHANGE_TITLE, third);
-    for (const char* button : {"auth", "approve", "add"}) EXPECT_TRUE(IsUsable(Page(button))) << button;
+    for (const char* button : {"auth", "approve", "add"}) EXPECT_TRUE(IsShown(Page(button))) << button;
     EXPECT_THAT(MenuOnMember("Wren"), ElementsAre(Say(GuildText::Leave)));
     EXPECT_THAT(MenuOnMember(Server::Resident::kBrenna), Not(Contains(Say(GuildText::Remove))));
     third.set_title(pb::GUILD_MEMBER);

@@ -114,7 +114,7 @@ TEST_F(LoginJourney, CharactersAreSelectedAndDeleted) {
     Tap(kRoles + std::string("/1"));
     Tap("SelectRole/bg/delete_role");
     Accept();
-    EXPECT_THAT(TextsOf(kRoles), ElementsAre("Wren(lv.12)"));
+    EXPECT_THAT(TextsOf(kRoles), ElementsAre("Ilsa(lv.7)"));
     Tap("SelectRole/bg/delete_role");
     Accept();
     Tap("CreateRole/exit");

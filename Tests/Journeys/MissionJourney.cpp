@@ -1,5 +1,7 @@
+#include "ProtoCommon/ProtoFight.pb.h"
 #include "ProtoCommon/ProtoMission.pb.h"
 #include "ProtoCommon/ProtoScene.pb.h"
+#include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Store/MissionGoals.h"
@@ -166,6 +168,48 @@ TEST_F(MissionJourney, RecordsThatNobodyAskedForAreListedOnceOrNotAtAll) {
     EXPECT_FALSE(IsShown(kBriefButton));
     PushRecord(1, pb::MissionData::UNCOMPLETE);
     EXPECT_THAT(Tracker(), ElementsAre("[Main]First Light", "Dew Slimes: 0/2"));
+}
+
+TEST_F(MissionJourney, AutoPlayFollowsTheTrackerToAKillMissionsMonstersAndFightsThemAlone) {
+    constexpr int kGrumpyNeighbours = 5, kSlime = 1001, kGrumpcap = 1002;
+    Hero({.name = "Wren", .level = 5});
+    for (int id = 1; id < kGrumpyNeighbours; ++id) GiveMission(id, pb::MissionData::CLOSED);
+    GiveMission(kGrumpyNeighbours);
+    EnterWorld();
+    const auto kindsAttackedSince = [&](size_t first) {
+        std::set<int> kinds;
+        const std::vector<pb::MsgCharAttackMonster> attacks = Sent<pb::MsgCharAttackMonster>();
+        for (size_t i = first; i < attacks.size(); ++i) {
+            for (const pb::TargetInfo& target : attacks[i].target_list()) {
+                const auto& monsters = Here().monsters;
+                const auto monster = std::ranges::find(monsters, target.id(), &Server::Monster::id);
+                kinds.insert(monster == monsters.end() ? 0 : monster->kind);
+            }
+        }
+        return kinds;
+    };
+    const auto fightOnAfterTapping = [&](std::string_view path, const std::string& progress) {
+        const size_t first = Sent<pb::MsgCharAttackMonster>().size();
+        Tap(path);
+        WaitUntil([&] { return Tracker().at(1) == progress; }, 40);
+        EXPECT_THAT(kindsAttackedSince(first), ElementsAre(kGrumpcap)) << "until " << progress;
+    };
+
+    // From the city the walk leads past the slimes by the meadow's gate, and auto-play takes over where it ends.
+    fightOnAfterTapping(TrackerRow(0), "Grumpcaps: 1/3");
+
+    // A slime that auto-play was fighting by the gate is left behind for good.
+    HangUpController::Instance()->SetHangUp(false);
+    StandAt(Here().map.Start());
+    const UnitKEY slime = KeyOf(Summon(kSlime));
+    Select(slime);
+    Tap(kInteractionButton);
+    HangUpController::Instance()->SetHangUp(true);
+    ASSERT_EQ(Lead().GetPendingSkillTarget(), slime);
+    fightOnAfterTapping(TrackerRow(0), "Grumpcaps: 2/3");
+
+    // The attack button, at which the guide points, leaves auto-play on after the fight.
+    fightOnAfterTapping(kInteractionButton, "Ready to hand in");
 }
 
 }  // namespace

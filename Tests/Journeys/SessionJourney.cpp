@@ -75,7 +75,7 @@ TEST_F(SessionJourney, RetryRejoinsTheSameCharacterWithTheMapStillOnScreen) {
     Launch();
     LogIn();
     Tap("Zone/bg/hintbk/hintlogin");
-    Tap("SelectRole/bg/rolebk/roles/1");
+    Tap("SelectRole/bg/rolebk/roles/0");
     Tap("SelectRole/bg/go");
     WaitUntil(IsPlaying);
     const auto* map = MapData::Instance()->GetTileMap();

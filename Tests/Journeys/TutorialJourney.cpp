@@ -13,8 +13,11 @@ class TutorialJourney : public MissionSteps {
 protected:
     /// Taps whatever carries the arrow, and waits for the walk or the fight that this starts. Gives the path tapped.
     std::string FollowArrow() {
+        // Auto-play may be fighting a monster that the guide does not point at, and come to one that it does.
+        if (!GetPlayer().RunUntil([] { return !ArrowTarget().empty(); }, kPatience)) {
+            Require({"there is no arrow to follow"});
+        }
         const std::string target = ArrowTarget();
-        if (target.empty()) Require({"there is no arrow to follow"});
         Tap(target);
         WaitUntil([&] { return ArrowTarget() != target || !IsBusy(); }, kPatience);
         Wait(kGlance);
@@ -26,7 +29,8 @@ protected:
         if (!Hero().onMap || !lead) return true;
         const BehaveType behave = lead->GetBehaveType();
         const bool walks = lead->GetActionTask() != FTask::ms_InvalidKey;
-        return walks || behave == BEHAVE_AUTO_ATTACK || behave == BEHAVE_HANG_UP;
+        // Auto-play never ends by itself.
+        return walks || behave == BEHAVE_AUTO_ATTACK;
     }
 
     /// Follows the arrow until the mission is in that state, and gives the paths tapped.

@@ -1,5 +1,7 @@
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/SpriteBatch.h"
 #include "Proxy/World/SceneProxy.h"
+#include "Scene/Map/MapData.h"
 #include "Scene/Map/SpriteEx.h"
 #include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
@@ -84,6 +86,20 @@ TEST_F(WalkingJourney, ATouchWalksAroundAnObstacleAndAJumpPointLeadsOutOfTheCity
         std::ranges::find_if(sorted, [](auto& node) { return dynamic_cast<SpriteBatch*>(node.Get()); });
     ASSERT_NE(shadows, sorted.end());
     EXPECT_LT((*shadows)->Z(), Lead().GetHost()->Z()) << "shadows lie under the feet, also on the top row";
+}
+
+TEST_F(WalkingJourney, OfTwoFingersLiftedInOneFrameOnlyTheFirstWalks) {
+    EnterWorld();
+    const Node* map = MapData::Instance()->GetOrderParent();
+    const Point lead = map->ToScene(Lead().GetMapPos());
+    const Point first = lead + Point{120, 90}, second = lead + Point{120, -90};
+    const Point goal = map->FromScene(first);
+    GetPlayer().Touch(TouchPhase::Began, first, 0);
+    GetPlayer().Touch(TouchPhase::Began, second, 1);
+    Director::Instance().HandleTouch(TouchPhase::Ended, 0, first);
+    Director::Instance().HandleTouch(TouchPhase::Ended, 1, second);
+    WaitUntil([&] { return Lead().GetActionTask() == FTask::ms_InvalidKey; });
+    EXPECT_THAT(Lead().GetMapPos(), IsNear(goal, 1));
 }
 
 TEST_F(WalkingJourney, TheLeadIsDrawnBehindATreeAboveItsFootAndInFrontBelowIt) {

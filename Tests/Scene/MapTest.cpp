@@ -110,6 +110,13 @@ TEST_F(Map, KeepsAnObjectUntilItIs64PixelsOutOfView) {
     EXPECT_NE(tree->GetTexture(), nullptr);
 }
 
+TEST_F(Map, DrawsAnObjectShownAtOnceWithoutSmoothing) {
+    const std::vector<SpriteEx*> trees = TreesWithViewAt(LoadStrip(), 3000);
+    ASSERT_THAT(trees, SizeIs(1));
+    ASSERT_NE(trees[0]->GetTexture(), nullptr);
+    EXPECT_EQ(trees[0]->GetTexture()->Filtering(), Engine::Filter::Nearest);
+}
+
 TEST_F(Map, StreamsForTheWholeOfAWideWindow) {
     TMXTiledMapEx* map = LoadStrip();
     EXPECT_THAT(TreesWithViewAt(map, 1800), IsEmpty());

@@ -102,6 +102,26 @@ TEST_F(Characters, EnteringSendsWhatTheClientNeedsInItsOrder) {
     EXPECT_EQ(m_Game.CharactersOn(kHomeMap).back()->id, id);
 }
 
+TEST_F(Characters, AreListedNewOnesFirstUntilPlayedThenTheOneLastPlayedFirst) {
+    m_Peer.Login("ann");
+    m_Peer.EnterZone();
+    const int ann = Create("Ann").charid(), bea = Create("Bea").charid();
+    Create("Cid");
+    const auto listed = [&] {
+        m_Peer.Login("ann");
+        const pb::ResponseGetCharList list = m_Peer.EnterZone();
+        std::vector<std::string> names;
+        for (const pb::SelectCharInfo& info : list.char_list()) names.push_back(info.charname());
+        return names;
+    };
+    EXPECT_THAT(listed(), ElementsAre("Cid", "Bea", "Ann"));
+    for (const int id : {ann, bea, ann}) m_Peer.EnterGame(id);
+    EXPECT_THAT(listed(), ElementsAre("Cid", "Ann", "Bea"));
+    Create("Dot");
+    m_Peer.EnterGame(bea);
+    EXPECT_THAT(listed(), ElementsAre("Dot", "Cid", "Bea", "Ann"));
+}
+
 TEST_F(Characters, FeaturesHearOfEachStepOfALife) {
     m_Game.Add<Witness>();
     const int id = Enter(m_Peer, {.name = "Ann"}).id;

@@ -4,6 +4,7 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/World/SceneProxy.h"
+#include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/UnitAdmin.h"
@@ -114,15 +115,21 @@ void AutoAttackBehave::Begin() {
     if (UnitAdmin::Instance()->IsTargetSkillable(m_Target, m_Skill)) {
         CheckBehave();
     } else {
-        m_Unit.SwitchBehave(BEHAVE_IDLE);
+        EndAttacks();
     }
 }
 
 bool AutoAttackBehave::DoBehave() {
     const IUnit* target = FindLivingTarget();
     if (target && !CanReach(*target)) return false;
-    if (!target || !Attack(*target) || !KeepOrResumeTarget()) m_Unit.SwitchBehave(BEHAVE_IDLE);
+    if (!target || !Attack(*target) || !KeepOrResumeTarget()) EndAttacks();
     return true;
+}
+
+// The attack button and the skills take over from auto-play for one fight only.
+void AutoAttackBehave::EndAttacks() {
+    m_Unit.SwitchBehave(BEHAVE_IDLE);
+    HangUpController::Instance()->refreshLeadCharBehave(false);
 }
 
 void AutoAttackBehave::AnimationRoundOver(AnimType anim) {

@@ -59,6 +59,8 @@ public:
 
 private:
     bool DoBehave() override;
+    /// Stands, or hands back to auto-play when it is on.
+    void EndAttacks();
 };
 
 /// Auto-play: picks targets, and skills from the shortcut bar, by itself.

@@ -2,6 +2,7 @@
 
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Map/MapData.h"
+#include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "VekMVC/Notify.h"
@@ -80,7 +81,18 @@ void MoveCrossMapBehave::Begin() {
 
 void MoveCrossMapBehave::MoveStop() {
     FBehave::MoveStop();
+    Arrive();
+}
+
+void MoveCrossMapBehave::Arrive() {
     Notify(BEHAVE_MOVECROSSMAP_ARRIVE, Vek::IntToPtr(m_Tag));
+    // A stop on a jump point is only a step of the way.
+    if (!m_Waypoints.empty() || !HangUpController::Instance()->IsHangUp()) return;
+    // Auto-play gave way to the walk and takes over where it ends: it looks for a target there, and does not go back
+    // to the one that it left behind.
+    SceneProxy::Instance()->ClearFightingUnit();
+    m_Unit.SetPendingSkillId(m_Unit.GetDefaultSkillId(), UnitKEY::s_InvalidUnitKey);
+    HangUpController::Instance()->refreshLeadCharBehave(false);
 }
 
 void MoveCrossMapBehave::DoBehave() {
@@ -96,7 +108,7 @@ void MoveCrossMapBehave::DoBehave() {
 
     if (from.DistanceTo(goal) <= kArrivalDistance) {
         m_Unit.SwitchBehave(BEHAVE_IDLE);
-        Notify(BEHAVE_MOVECROSSMAP_ARRIVE, Vek::IntToPtr(m_Tag));
+        Arrive();
     } else if (UnitAdmin::Instance()->DoMove(m_Unit.GetKey(), from, goal, stopDistance)) {
         SceneProxy::Instance()->Req_CharMove(goal.x, goal.y, /*broadcast=*/true);
     } else {

@@ -53,6 +53,8 @@ public:
 
 private:
     void DoBehave();
+    /// Tells of the end of the walk, here or on the way.
+    void Arrive();
 
     std::list<Point> m_Waypoints;
     int m_Tag = 0;

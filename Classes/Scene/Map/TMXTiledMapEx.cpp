@@ -11,6 +11,7 @@
 #include "Engine/Scene/Sprite.h"
 #include "Scene/Map/MapMath.h"
 #include "Scene/Map/TMXLayerEx.h"
+#include "Vek/TimeProfiler.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void TMXTiledMapEx::RefreshObjects(bool sync) {
 }
 
 void TMXTiledMapEx::BuildWithMapInfoEx(const Engine::TmxMap& map) {
+    const TimeProfiler profiler("BuildWithMapInfoEx");
     m_OrderNode = AddChild(Make<Node>(), kOrderNodeZ);
     std::map<int, std::function<void()>> backToFront;
     for (const Engine::TmxLayer& layer : map.layers) backToFront[layer.stackIndex] = [&] { AddTileLayer(map, layer); };

@@ -1,5 +1,7 @@
 #include "Scene/Map/TileMapLayer.h"
 
+#include <utility>
+
 #include "App/GameAdmin.h"
 #include "Engine/Scene/Director.h"
 #include "Scene/Map/MapGeometry.h"
@@ -7,11 +9,16 @@
 #include "Scene/Unit/LeadController.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/MainPanel.h"
+#include "Vek/TimeProfiler.h"
 
 bool TileMapLayer::InitMapWithTMX(std::string tmxPath) {
     m_Path = std::move(tmxPath);
     ListenToTouches(true);
-    m_Map = AddChild(TMXTiledMapEx::create(m_Path));
+    SetFrameUpdates(true);
+    {
+        const TimeProfiler profiler("TMXTiledMapEx::create");
+        m_Map = AddChild(TMXTiledMapEx::create(m_Path));
+    }
     if (!m_Map) return false;
 
     const Size view = Director::Instance().VisibleSize();
@@ -29,7 +36,12 @@ float TileMapLayer::GetMapScale() const {
     return m_Map ? m_Map->ScaleX() : 1;
 }
 
+void TileMapLayer::OnFrame(float /*seconds*/) {
+    m_TouchEndedThisFrame = false;
+}
+
 void TileMapLayer::OnTouchEnded(const Touch& touch) {
+    if (std::exchange(m_TouchEndedThisFrame, true)) return;
     MainPanel* hud = UIAdmin::FetchPanel<MainPanel>();
     if (hud->IsJoyStickInControl() || hud->IsJoyStickPendingCancel()) return hud->SetJoyStickPendingCancel(false);
     if (!m_Map) return;

@@ -20,9 +20,12 @@ public:
     float GetMapScale() const;
 
 private:
+    void OnFrame(float seconds) override;
     void OnTouchEnded(const Touch& touch) override;
     void OnViewResized() override;
 
     TMXTiledMapEx* m_Map = nullptr;
     std::string m_Path;
+    /// Of the fingers lifted between two frames, only the first counts.
+    bool m_TouchEndedThisFrame = false;
 };

@@ -10,6 +10,10 @@
 /// Owns every task and ticks them, oldest first.
 class FTaskMgr : public Vek::Singleton<FTaskMgr> {
 public:
+    /// The manager needs no set-up before or after it is made: both do nothing and give 0.
+    virtual int PrevInit() { return 0; }
+    virtual int Init() { return 0; }
+
     TaskKey RegisterTask(std::unique_ptr<FTask> task);
     /// Null for an unknown key. A task that has ended is still found until the end of the next tick.
     FTask* FetchTask(TaskKey key) const;

@@ -71,9 +71,9 @@ void LeadController::AfterLoadScene() {
 
     if (!lead->GetHost()->Parent()) map->GetOrderParent()->AddChild(lead->GetHost());
     ArriveAt(*lead, m_PendingPosition);
-    // Walks on to the next waypoint, or stands when there is none.
+    // Walks on to the next waypoint, or stands when there is none; auto-play takes over at the end of the walk.
     lead->SwitchBehave(BEHAVE_MOVE_CROSS_MAP);
-    HangUpController::Instance()->refreshLeadCharBehave(false);
+    if (lead->GetBehaveType() != BEHAVE_MOVE_CROSS_MAP) HangUpController::Instance()->refreshLeadCharBehave(false);
 }
 
 void LeadController::AfterRejoin(Point position) {

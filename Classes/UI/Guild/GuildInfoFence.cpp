@@ -44,7 +44,7 @@ const std::string& GuildInfoFence::GetContent() const {
 }
 
 void GuildInfoFence::SetNoticeModiyable(bool modifiable) {
-    UIUtility::SetUsable(Find("modify"), modifiable);
+    Find("modify")->SetEnabled(modifiable);
     Find("noticebk")->SetTouchable(modifiable);
     m_Input->SetTouchable(modifiable);
 }

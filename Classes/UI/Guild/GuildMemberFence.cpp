@@ -53,9 +53,9 @@ void GuildMemberFence::SetOnlineInfo(StringArg text) {
 }
 
 void GuildMemberFence::SetButtonEnable(bool auth, bool approve, bool add) {
-    UIUtility::SetUsable(Find("auth"), auth);
-    UIUtility::SetUsable(Find("approve"), approve);
-    UIUtility::SetUsable(Find("add"), add);
+    Find("auth")->SetEnabled(auth);
+    Find("approve")->SetEnabled(approve);
+    Find("add")->SetEnabled(add);
 }
 
 void GuildMemberFence::SetButtonApproveTag(bool visible) {
