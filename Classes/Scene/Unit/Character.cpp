@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr float kNameHeight = 150;
+/// From the top of the head to the middle of the name, which clears the HP bar.
+constexpr float kNameLift = 26;
 constexpr float kFlagScale = 0.6f;
 constexpr int kFlagZ = 1;
 
@@ -44,8 +45,9 @@ void Character::CreateName() {
 // The flag and the name are centred together.
 void Character::ArrangeName(SceneLabel& label) {
     const float flagWidth = m_Flag ? m_Flag->ContentSize().width * kFlagScale : 0;
-    label.setPosition(flagWidth / 2, kNameHeight);
-    if (m_Flag) m_Flag->SetPosition({-label.getContentSize().width / 2, kNameHeight});
+    const float y = GetHeadHeight() + kNameLift;
+    label.setPosition(flagWidth / 2, y);
+    if (m_Flag) m_Flag->SetPosition({-label.getContentSize().width / 2, y});
 }
 
 void Character::DirectionMove(Point direction) {

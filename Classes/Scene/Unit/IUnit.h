@@ -33,6 +33,8 @@ public:
     UnitType GetMainType() const { return static_cast<UnitType>(m_Info->key.type); }
     /// Carries the unit's sprites; its origin is at the feet.
     Node* GetHost() const;
+    /// How high above its feet the unit's standing picture reaches; its name and HP bar float just above.
+    float GetHeadHeight() const { return m_HeadHeight; }
     Rect GetTouchRect() const;
     void SetVisible(bool visible);
 
@@ -144,6 +146,7 @@ protected:
 
 private:
     static bool PlaceAndRegister(std::unique_ptr<IUnit> unit);
+    float MeasureHead() const;
 
     void ShowHpPercent(int percent);
     FBehave* GetBehave(BehaveType type);
@@ -153,6 +156,7 @@ private:
     /// Not a child of the host: all shadows are drawn together, under all units.
     Ref<Sprite> m_Shadow;
     std::map<int, PartSprite*> m_Parts;
+    float m_HeadHeight = 0;
     ProgressBar* m_HpBar = nullptr;
     Sprite* m_HpBarBack = nullptr;
     std::unique_ptr<SceneLabel> m_NameLabel;
