@@ -45,9 +45,18 @@ void Character::CreateName() {
 // The flag and the name are centred together.
 void Character::ArrangeName(SceneLabel& label) {
     const float flagWidth = m_Flag ? m_Flag->ContentSize().width * kFlagScale : 0;
-    const float y = GetHeadHeight() + kNameLift;
+    const float y = NameHeight(kNameLift);
     label.setPosition(flagWidth / 2, y);
     if (m_Flag) m_Flag->SetPosition({-label.getContentSize().width / 2, y});
+}
+
+Rect Character::NameRect(const SceneLabel& label) const {
+    Rect box = label.getBoundingBox();
+    if (!m_Flag) return box;
+    const Rect flag = m_Flag->BoundingBox();
+    box.size.width = box.MaxX() - flag.MinX();
+    box.origin.x = flag.MinX();
+    return box;
 }
 
 void Character::DirectionMove(Point direction) {

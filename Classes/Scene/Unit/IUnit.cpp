@@ -105,6 +105,24 @@ void IUnit::SetName(std::string name) {
     ArrangeName(*m_NameLabel);
 }
 
+std::optional<Rect> IUnit::GetNameBox() const {
+    if (!m_NameLabel || !m_NameLabel->isVisible() || !m_Host->IsVisible()) return std::nullopt;
+    Rect resting = NameRect(*m_NameLabel);
+    resting.origin.y -= m_NameRaise;
+    return m_Host->ToScene().Apply(resting);
+}
+
+void IUnit::RaiseName(float lift) {
+    const float raise = lift / m_Host->ToScene().ApplyToVector({0, 1}).y;
+    if (raise == m_NameRaise) return;
+    m_NameRaise = raise;
+    if (m_NameLabel) ArrangeName(*m_NameLabel);
+}
+
+Rect IUnit::NameRect(const SceneLabel& label) const {
+    return label.getBoundingBox();
+}
+
 void IUnit::CreateName() {
     m_NameLabel = SceneLabel::Create(m_Info->name, m_Info->nameColor);
     m_NameLabel->attachToParent(GetHost(), kNameZ);

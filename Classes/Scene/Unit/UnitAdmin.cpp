@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App/GameAdmin.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/Node.h"
 #include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/World/SceneProxy.h"
@@ -23,6 +24,54 @@ void UnitAdmin::Update(float dt) {
     // By place, since an update may add or remove other units.
     for (size_t index = 0; index < m_Units.size(); ++index) m_Units[index].second->Update(dt);
     if (m_ViewUnit && m_ViewUnit->GetHost()->Parent()) m_ViewUnit->Update(dt);
+    SeparateNames();
+}
+
+namespace {
+
+/// Between stacked names, which may move a little before the next frame stacks them again.
+constexpr float kNameGap = 2;
+
+/// The upper half of the unit, where its face is, in the scene's space.
+Rect FaceOf(const IUnit& unit) {
+    const float width = unit.GetHost()->ContentSize().width, head = unit.GetHeadHeight();
+    return unit.GetHost()->ToScene().Apply(Rect{-width / 2, head / 2, width, head / 2});
+}
+
+}  // namespace
+
+// Names on the screen are stacked from the bottom up: one that would cover a lower one, or the face of the player's
+// own character, rises just above it.
+void UnitAdmin::SeparateNames() const {
+    struct Plate {
+        IUnit* unit;
+        Rect box;
+    };
+    const Rect screen = Director::Instance().VisibleRect();
+    std::vector<Plate> plates;
+    for (const auto& [key, unit] : m_Units) {
+        const std::optional<Rect> box = unit->GetNameBox();
+        if (box && box->Intersects(screen)) plates.push_back({unit.get(), *box});
+    }
+    std::ranges::stable_sort(plates, {}, [](const Plate& plate) { return plate.box.MinY(); });
+
+    std::vector<Rect> placed;
+    placed.reserve(plates.size() + 1);
+    const IUnit* lead = LeadController::Instance()->GetLeadChar();
+    if (lead && lead->GetHost()->IsVisible()) placed.push_back(FaceOf(*lead));
+    for (auto& [unit, box] : plates) {
+        const float resting = box.MinY();
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& lower : placed) {
+                if (box.Intersection(lower).IsEmpty()) continue;
+                box.origin.y = lower.MaxY() + kNameGap;
+                moved = true;
+            }
+        }
+        unit->RaiseName(box.MinY() - resting);
+        placed.push_back(box);
+    }
 }
 
 IUnit* UnitAdmin::FetchUnit(const UnitKEY& key) const {
