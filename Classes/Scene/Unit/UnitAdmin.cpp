@@ -10,6 +10,7 @@
 #include "Scene/Map/MapData.h"
 #include "Scene/Map/MapGeometry.h"
 #include "Scene/Map/MapMath.h"
+#include "Scene/Object/SceneObjAdmin.h"
 #include "Scene/Task/FTaskMgr.h"
 #include "Scene/Task/MoveAStarTask.h"
 #include "Scene/Unit/Character.h"
@@ -40,8 +41,8 @@ Rect FaceOf(const IUnit& unit) {
 
 }  // namespace
 
-// Names on the screen are stacked from the bottom up: one that would cover a lower one, or the face of the player's
-// own character, rises just above it.
+// Names on the screen are stacked from the bottom up: one that would cover a lower one, the face of the player's own
+// character or the name of loot, which stays where it lies, rises just above it.
 void UnitAdmin::SeparateNames() const {
     struct Plate {
         IUnit* unit;
@@ -55,8 +56,9 @@ void UnitAdmin::SeparateNames() const {
     }
     std::ranges::stable_sort(plates, {}, [](const Plate& plate) { return plate.box.MinY(); });
 
-    std::vector<Rect> placed;
-    placed.reserve(plates.size() + 1);
+    std::vector<Rect> placed = SceneObjAdmin::Instance()->GetNameBoxes();
+    std::erase_if(placed, [&](const Rect& box) { return !box.Intersects(screen); });
+    placed.reserve(placed.size() + plates.size() + 1);
     const IUnit* lead = LeadController::Instance()->GetLeadChar();
     if (lead && lead->GetHost()->IsVisible()) placed.push_back(FaceOf(*lead));
     for (auto& [unit, box] : plates) {

@@ -64,3 +64,7 @@ Size SceneLabel::getContentSize() const {
 Rect SceneLabel::getBoundingBox() const {
     return m_Label->BoundingBox();
 }
+
+Rect SceneLabel::getSceneBox() const {
+    return m_Label->SceneBox();
+}

@@ -34,6 +34,7 @@ public:
     Size getContentSize() const;
     /// In the parent's space.
     Rect getBoundingBox() const;
+    Rect getSceneBox() const;
 
 private:
     Ref<Label> m_Label;
