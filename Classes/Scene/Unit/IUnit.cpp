@@ -113,7 +113,7 @@ std::optional<Rect> IUnit::GetNameBox() const {
 }
 
 void IUnit::RaiseName(float lift) {
-    const float raise = lift / m_Host->ToScene().ApplyToVector({0, 1}).y;
+    const float raise = lift == 0 ? 0 : lift / m_Host->ToScene().ApplyToVector({0, 1}).y;
     if (raise == m_NameRaise) return;
     m_NameRaise = raise;
     if (m_NameLabel) ArrangeName(*m_NameLabel);

@@ -32,6 +32,11 @@ namespace {
 
 /// Between stacked names, which may move a little before the next frame stacks them again.
 constexpr float kNameGap = 2;
+/// How far from a unit's feet its name can reach, in map pixels.
+constexpr float kNameReach = 400;
+/// More names than this near the view make a crowd, in which stacking would build towers of names at a cost that grows
+/// with the square of their number: they stand over their own heads instead.
+constexpr size_t kMostStackedNames = 40;
 
 /// The upper half of the unit, where its face is, in the scene's space.
 Rect FaceOf(const IUnit& unit) {
@@ -48,11 +53,25 @@ void UnitAdmin::SeparateNames() const {
         IUnit* unit;
         Rect box;
     };
+    const Node* parent = MapData::Instance()->GetOrderParent();
+    if (!parent) return;
     const Rect screen = Director::Instance().VisibleRect();
-    std::vector<Plate> plates;
+    // Units so far off screen that no name of theirs can reach it are passed over before their names are measured.
+    const Rect view = parent->ToScene().Inverse().Apply(screen);
+    const Rect near{view.MinX() - kNameReach, view.MinY() - kNameReach, view.size.width + 2 * kNameReach,
+                    view.size.height + 2 * kNameReach};
+    std::vector<IUnit*> nearby;
     for (const auto& [key, unit] : m_Units) {
+        if (near.Contains(unit->GetMapPos())) nearby.push_back(unit.get());
+    }
+    if (nearby.size() > kMostStackedNames) {
+        for (IUnit* unit : nearby) unit->RaiseName(0);
+        return;
+    }
+    std::vector<Plate> plates;
+    for (IUnit* unit : nearby) {
         const std::optional<Rect> box = unit->GetNameBox();
-        if (box && box->Intersects(screen)) plates.push_back({unit.get(), *box});
+        if (box && box->Intersects(screen)) plates.push_back({unit, *box});
     }
     std::ranges::stable_sort(plates, {}, [](const Plate& plate) { return plate.box.MinY(); });
 
