@@ -24,6 +24,8 @@ public:
     /// Shows a part of the texture (y down). The size is set even without a texture.
     void SetTexture(Ref<Texture> texture, const Rect& texels);
     Texture* GetTexture() const { return m_Texture.Get(); }
+    /// The part of the content rectangle that the picture covers: a trimmed frame leaves out its empty margins.
+    const Rect& PictureRect() const { return m_Quad.rect; }
 
     /// Mirrors the picture within the content rectangle; children stay as they are.
     bool IsFlippedX() const { return m_FlippedX; }

@@ -1,6 +1,8 @@
 #include "Server/Rules/DropRules.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
@@ -51,13 +53,34 @@ auto LiesOn(Tile tile) {
     return [tile](const Drop& drop) { return Tile{drop.info.map_x(), drop.info.map_y()} == tile; };
 }
 
-/// A client names a drop by its tile, so each needs its own. The order keeps the first labels apart.
+/// A client names a drop by its tile, so each needs its own; and the name, wider than a tile, needs the tiles beside
+/// it in its row. The nearest tile with that room comes first; a crowd fills the gaps; the monster's own tile, where
+/// its grave stands, is the last.
 std::optional<Tile> FreeTileNear(const Instance& instance, Tile center) {
-    constexpr Tile kAround[] = {{0, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {0, 0}};
-    for (const Tile step : kAround) {
-        const Tile tile{center.col + step.col, center.row + step.row};
-        if (instance.map.IsWalkable(tile) && std::none_of(instance.drops.begin(), instance.drops.end(), LiesOn(tile))) {
-            return tile;
+    constexpr int kRows = 2, kColumns = 3;  // On each side.
+    constexpr int kNameTiles = 2;           // Beside a name, on each side.
+    std::vector<Tile> around;
+    for (int row = -kRows; row <= kRows; ++row) {
+        for (int col = -kColumns; col <= kColumns; ++col) {
+            if (row != 0 || col != 0) around.push_back({col, row});
+        }
+    }
+    std::ranges::stable_sort(around, {}, [](Tile step) { return step.col * step.col + step.row * step.row; });
+    around.push_back({0, 0});
+
+    const auto free = [&](Tile tile) {
+        return instance.map.IsWalkable(tile) &&
+               std::none_of(instance.drops.begin(), instance.drops.end(), LiesOn(tile));
+    };
+    const auto roomy = [&](Tile tile) {
+        return std::none_of(instance.drops.begin(), instance.drops.end(), [tile](const Drop& drop) {
+            return drop.info.map_y() == tile.row && std::abs(drop.info.map_x() - tile.col) <= kNameTiles;
+        });
+    };
+    for (const bool needsRoom : {true, false}) {
+        for (const Tile step : around) {
+            const Tile tile{center.col + step.col, center.row + step.row};
+            if (free(tile) && (!needsRoom || roomy(tile))) return tile;
         }
     }
     return std::nullopt;

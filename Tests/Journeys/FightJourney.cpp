@@ -1,3 +1,4 @@
+#include "Engine/Text/Label.h"
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/World/SceneProxy.h"
@@ -20,6 +21,25 @@ constexpr int kSlime = 1001, kDrake = 1007;
 
 class FightJourney : public WorldJourney {
 protected:
+    /// The name as it is drawn, in the scene's space.
+    static Rect NameOf(const IUnit& unit) {
+        for (const auto& child : unit.GetHost()->Children()) {
+            if (dynamic_cast<const Engine::Label*>(child.Get())) return child->SceneBox();
+        }
+        ADD_FAILURE() << "no name over " << unit.GetInfo().name;
+        return {};
+    }
+    /// Where the unit's drawing ends at the top, in the scene's space.
+    static float TopOf(const IUnit& unit) {
+        float top = 0;
+        for (const auto& child : unit.GetHost()->Children()) {
+            if (const auto* part = dynamic_cast<const PartSprite*>(child.Get())) {
+                top = std::max(top, part->ToScene().Apply(part->PictureRect()).MaxY());
+            }
+        }
+        return top;
+    }
+
     static SceneProxy& Scene() { return *SceneProxy::Instance(); }
     static bool HasGrave(int id, SceneObjType type) { return SceneObjAdmin::Instance()->FetchSceneObj({id, type}); }
     int Stones() { return GetGame().Get<Server::ItemRules>().Count(Hero(), Server::Item::kReviveStone); }
@@ -174,6 +194,35 @@ TEST_F(FightJourney, TheFallenChooseWhereToRise) {
     WaitForMap(kCity);
     EXPECT_THAT(Sent<pb::RequestCharRevive>(), SizeIs(3));
     EXPECT_FALSE(Scene().IsLeadDead());
+}
+
+TEST_F(FightJourney, EachNameFloatsJustOverItsOwnHeadAndClearOfTheOthers) {
+    StartOn(kMeadow);
+    EnterWorld();
+    ClearMonsters();
+    Tap(kAutoPlaySwitch);
+    std::vector<const IUnit*> units{&Lead(), &Unit(KeyOf(Summon(kSlime, {80, 0})))};
+    for (int kind = kSlime; kind <= kSlime + 8; ++kind) {
+        units.push_back(&Unit(KeyOf(Summon(kind, {-420 + (kind - kSlime) * 100, -180 + (kind % 2) * 40}))));
+    }
+    Wait(0.1f);
+
+    const Rect hero = Lead().GetHost()->SceneBox();
+    for (size_t i = 0; i < units.size(); ++i) {
+        const IUnit& unit = *units[i];
+        const Rect name = NameOf(unit);
+        EXPECT_GE(name.MinY(), TopOf(unit)) << unit.GetInfo().name << " on its own head";
+        if (name.MinY() == unit.GetNameBox()->MinY()) {
+            EXPECT_LT(name.MinY() - TopOf(unit), 24) << unit.GetInfo().name << " far above its head";
+        }
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_TRUE(name.Intersection(NameOf(*units[j])).IsEmpty())
+                << unit.GetInfo().name << " on " << units[j]->GetInfo().name;
+        }
+    }
+    const float face = (hero.MinY() + TopOf(Lead())) / 2;
+    EXPECT_TRUE(NameOf(*units[1]).Intersection({hero.MinX(), face, hero.size.width, TopOf(Lead()) - face}).IsEmpty())
+        << "the slime's name lands on the hero's face";
 }
 
 TEST_F(FightJourney, EveryClassInEveryFacingAndEveryMonsterIsDrawn) {

@@ -119,6 +119,51 @@ TEST_F(HudJourney, EverythingHasItsOwnPlaceOnAWideScreen) {
     ShowAllAt({1280, 720}, "main_panel_wide");
 }
 
+// The elder's name, white on green, is put under each part in turn; a part that lets it through looks different.
+TEST_F(HudJourney, NoNameReadsThroughWhatTheHudOrAWindowHolds) {
+    EnterWorld();
+    MainProxy::ShowHintString("Coins +35");
+    Wait(0.5f);
+    IUnit& elder = Unit(Npc(kElder));
+    const Point home = elder.GetMapPos();
+    const auto nameUnder = [&](Point place) {
+        // The name floats just above the head.
+        const Point head{0, elder.GetHeadHeight() + 12};
+        for (int step = 0; step < 2; ++step) {
+            const float scale = elder.GetHost()->ToScene().ApplyToVector({1, 0}).x;
+            elder.SetMapPosition(elder.GetMapPos() + (place - elder.GetHost()->ToScene(head)) / scale);
+        }
+        return GetPlayer().Capture();
+    };
+    const auto expectCovers = [&](const std::string& path) {
+        const Rect box = Find(path).SceneBox();
+        const Engine::Image bare = nameUnder(home), named = nameUnder(box.Center());
+        elder.SetMapPosition(home);
+        int worst = 0;
+        for (int y = static_cast<int>(box.MinY()) + 3; y < static_cast<int>(box.MaxY()) - 3; ++y) {
+            for (int x = static_cast<int>(box.MinX()) + 3; x < static_cast<int>(box.MaxX()) - 3; ++x) {
+                const int row = bare.height - 1 - y;
+                const auto a = bare.At(x, row), b = named.At(x, row);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LE(worst, 4) << path;
+    };
+    for (const std::string& path :
+         {QuickSlot(3), std::string("Main/btn2/plate"), MenuButton(kSkillMenu) + "/plate",
+          std::string("Main/headlead/name"), std::string("Main/mapname"), std::string("QuickView/side/fenceroot/0"),
+          std::string("Shortcut/chatbk"), std::string("Shortcut/hint/line")}) {
+        expectCovers(path);
+    }
+
+    Tap(MenuButton(kBagMenu));
+    expectCovers("Bag/bg");
+    Tap("Bag/bg/exit");
+    GetPlayer().Press(Engine::Key::Back);
+    expectCovers("Hint/com_dlg_1");
+    Decline();
+}
+
 TEST_F(HudJourney, TheJoystickSteersWithOneFingerAndAlwaysLetsGo) {
     EnterWorld();
     const JoySticks& stick = Hud().GetJoySticks();

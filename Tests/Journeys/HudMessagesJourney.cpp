@@ -76,11 +76,16 @@ TEST_F(HudMessagesJourney, NoticesRollInTurnAndSurviveAChangeOfMap) {
     Wait(kPassSeconds / 2);
     MainProxy::ShowCommonString("Your bag is full.");
     MainProxy::ShowCommonString("That is too far away.");
-    UIAdmin::FetchPanel<TopPanel>()->SethintHp(true);
+    const int fullHp = Hero().stats.maxHp;
+    GetGame().SetProperty(Hero(), pb::ECurrentHP, fullHp / 4);
     Wait(1.2f);
+    EXPECT_TRUE(IsShown("Top/flash"));
     Shot("top_panel");
     Wait(0.7f);
     EXPECT_LT(Find("Top/flash").Opacity(), 20) << "the red of low health pulses";
+    GetGame().SetProperty(Hero(), pb::ECurrentHP, fullHp);
+    Settle();
+    EXPECT_FALSE(IsShown("Top/flash"));
 
     // The pass that the change cuts short does not count.
     GoTo(kCity);

@@ -1,7 +1,9 @@
+#include "Engine/Text/Label.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Object/SceneObjAdmin.h"
 #include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitNodes.h"
 #include "Tests/Journeys/ItemSteps.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Item/ItemViewPanel.h"
@@ -55,6 +57,16 @@ TEST_F(LootJourney, LootLiesWhereAndWhileTheServerSays) {
     Wait(1);
     EXPECT_TRUE(ShowsLoot(second));
     EXPECT_FALSE(ShowsLoot(third)) << "it was taken before it appeared";
+    for (const auto& node : MapData::Instance()->GetOrderParent()->Children()) {
+        if (!dynamic_cast<const UnitHost*>(node.Get())) continue;
+        for (const auto& child : node->Children()) {
+            if (!dynamic_cast<const Engine::Label*>(child.Get())) continue;
+            for (const Rect& loot : SceneObjAdmin::Instance()->GetNameBoxes()) {
+                EXPECT_TRUE(child->SceneBox().Intersection(loot).IsEmpty())
+                    << static_cast<const Engine::Label&>(*child).GetText() << " runs into the name of loot";
+            }
+        }
+    }
     Shot("loot");
 
     PushRemoval(first);

@@ -149,6 +149,29 @@ TEST_F(WorldRulesTest, LootWaitsOnTheGroundForRoomInTheBag) {
     EXPECT_THAT(Here().drops, IsEmpty());
 }
 
+TEST_F(WorldRulesTest, LootLiesWithRoomForItsNameBesideIt) {
+    constexpr int kDrake = 1007;
+    ItemRules& items = m_Game.Get<ItemRules>();
+    Monster* drake = &Duel(kDrake);
+    const Point lair = drake->position;
+    while (items.HasRoom(m_Hero, ItemRules::ItemCounts{{Item::kSword, 1}})) items.Give(m_Hero, Item::kSword);
+    for (int kills = 0; kills < 4; ++kills) {
+        drake = m_Game.Get<MonsterRules>().Summon(Here(), kDrake, lair);
+        drake->hp = 0;
+        m_Game.Get<MonsterRules>().AfterStruck(Here(), *drake, m_Hero);
+    }
+    // The first eight, while there is room for them near the lair.
+    const auto& drops = Here().drops;
+    ASSERT_GE(drops.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            const pb::DropItemInfo &a = drops[i].info, &b = drops[j].info;
+            EXPECT_FALSE(a.map_y() == b.map_y() && std::abs(a.map_x() - b.map_x()) <= 2)
+                << a.map_x() << "," << a.map_y() << " beside " << b.map_x() << "," << b.map_y();
+        }
+    }
+}
+
 TEST_F(WorldRulesTest, AMonsterThatLosesItsFoeHealsAndWhoLeavesDeadWakesAtHome) {
     Monster& golem = Duel(kGolem);
     golem.hp = 1;

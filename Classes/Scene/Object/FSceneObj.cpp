@@ -45,6 +45,11 @@ void FSceneObj::Init(const std::string& image, Node& parent, Point position, flo
     }
 }
 
+std::optional<Rect> FSceneObj::GetNameBox() const {
+    if (!m_Label) return std::nullopt;
+    return m_Label->getSceneBox();
+}
+
 SceneLabel* FSceneObj::CreateLabel(Node& parent, int z) {
     if (m_Name.empty()) return nullptr;
     m_Label = SceneLabel::Create(m_Name, m_NameColor);

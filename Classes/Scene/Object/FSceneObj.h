@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "EngineTypes.h"
@@ -20,6 +21,8 @@ public:
     void Init(const std::string& image, Node& parent, Point position, float scale, bool withShadow);
     /// Stops the tasks that the object has started.
     virtual void Purge() {}
+    /// Where the name lies on the screen; none without one.
+    std::optional<Rect> GetNameBox() const;
 
 protected:
     /// Null when the object has no name.

@@ -112,6 +112,14 @@ void SceneObjAdmin::ShowImage(const std::string& image, Ref<Action> action) {
     m_Images->Show(*parent, std::move(action))->SetTexture(Engine::TextureCache::Instance().Load(image));
 }
 
+std::vector<Rect> SceneObjAdmin::GetNameBoxes() const {
+    std::vector<Rect> boxes;
+    for (const auto& [key, object] : m_Objects) {
+        if (const std::optional<Rect> box = object->GetNameBox()) boxes.push_back(*box);
+    }
+    return boxes;
+}
+
 void SceneObjAdmin::Flush() {
     m_Objects.clear();
     m_FreeObjects.clear();

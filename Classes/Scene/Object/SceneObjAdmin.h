@@ -35,6 +35,8 @@ public:
     void CreateFreeSceneObj(const SceneObjKey& key, const std::string& image, Point position, float scale,
                             bool withShadow, const std::string& name, Rgb3 color);
     FSceneObj* FetchSceneObj(const SceneObjKey& key) const;
+    /// Where the names of the objects that lie still are on the screen.
+    std::vector<Rect> GetNameBoxes() const;
     void RemoveSceneObj(const SceneObjKey& key);
     /// Sends the loot of that key, if any, flying to the lead. The key is free at once.
     void PickUpLoot(const SceneObjKey& key);

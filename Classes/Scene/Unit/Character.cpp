@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr float kNameHeight = 150;
+/// From the top of the head to the middle of the name, which clears the HP bar.
+constexpr float kNameLift = 26;
 constexpr float kFlagScale = 0.6f;
 constexpr int kFlagZ = 1;
 
@@ -44,8 +45,18 @@ void Character::CreateName() {
 // The flag and the name are centred together.
 void Character::ArrangeName(SceneLabel& label) {
     const float flagWidth = m_Flag ? m_Flag->ContentSize().width * kFlagScale : 0;
-    label.setPosition(flagWidth / 2, kNameHeight);
-    if (m_Flag) m_Flag->SetPosition({-label.getContentSize().width / 2, kNameHeight});
+    const float y = NameHeight(kNameLift);
+    label.setPosition(flagWidth / 2, y);
+    if (m_Flag) m_Flag->SetPosition({-label.getContentSize().width / 2, y});
+}
+
+Rect Character::NameRect(const SceneLabel& label) const {
+    Rect box = label.getBoundingBox();
+    if (!m_Flag) return box;
+    const Rect flag = m_Flag->BoundingBox();
+    box.size.width = box.MaxX() - flag.MinX();
+    box.origin.x = flag.MinX();
+    return box;
 }
 
 void Character::DirectionMove(Point direction) {

@@ -19,6 +19,7 @@ private:
     const CharacterInfo& Info() const { return static_cast<const CharacterInfo&>(GetInfo()); }
     void CreateName() override;
     void ArrangeName(SceneLabel& label) override;
+    Rect NameRect(const SceneLabel& label) const override;
 
     Sprite* m_Flag = nullptr;
     TaskKey m_JoystickTask = FTask::ms_InvalidKey;

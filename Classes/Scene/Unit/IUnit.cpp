@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr Point kHpBarPosition{0, 120};
+/// From the top of the head to the middle of the HP bar.
+constexpr float kHpBarLift = 7;
 constexpr int kPartZ = 1;
 constexpr int kNameZ = 0;
 constexpr int kHpBarBackZ = 1;
@@ -42,6 +43,17 @@ void IUnit::Init(std::unique_ptr<FAnimationImpl> animation) {
     LoadAnimationFiles();
     m_Animation = std::move(animation);
     SetAnimationType(ANIM_IDLE, false);
+    m_HeadHeight = MeasureHead();
+}
+
+// The sheets trim the empty margins of each frame, so the picture's rectangle ends where the drawing does.
+float IUnit::MeasureHead() const {
+    float top = 0;
+    for (const auto& [part, sprite] : m_Parts) {
+        if (!sprite->PictureRect().IsEmpty())
+            top = std::max(top, sprite->ToParent().Apply(sprite->PictureRect()).MaxY());
+    }
+    return top > 0 ? top : m_Host->ContentSize().height;
 }
 
 bool IUnit::PlaceAndRegister(std::unique_ptr<IUnit> unit) {
@@ -93,6 +105,24 @@ void IUnit::SetName(std::string name) {
     ArrangeName(*m_NameLabel);
 }
 
+std::optional<Rect> IUnit::GetNameBox() const {
+    if (!m_NameLabel || !m_NameLabel->isVisible() || !m_Host->IsVisible()) return std::nullopt;
+    Rect resting = NameRect(*m_NameLabel);
+    resting.origin.y -= m_NameRaise;
+    return m_Host->ToScene().Apply(resting);
+}
+
+void IUnit::RaiseName(float lift) {
+    const float raise = lift == 0 ? 0 : lift / m_Host->ToScene().ApplyToVector({0, 1}).y;
+    if (raise == m_NameRaise) return;
+    m_NameRaise = raise;
+    if (m_NameLabel) ArrangeName(*m_NameLabel);
+}
+
+Rect IUnit::NameRect(const SceneLabel& label) const {
+    return label.getBoundingBox();
+}
+
 void IUnit::CreateName() {
     m_NameLabel = SceneLabel::Create(m_Info->name, m_Info->nameColor);
     m_NameLabel->attachToParent(GetHost(), kNameZ);
@@ -128,9 +158,10 @@ void IUnit::ShowHpPercent(int percent) {
 
 void IUnit::CreateHpBar() {
     m_HpBar = m_Host->AddChild(Make<ProgressBar>("UI/common/hp_bar_1.png"), kHpBarZ);
-    m_HpBar->SetPosition(kHpBarPosition);
+    const Point place{0, m_HeadHeight + kHpBarLift};
+    m_HpBar->SetPosition(place);
     m_HpBarBack = m_Host->AddChild(Make<Sprite>("UI/common/common_bar_bk_1.png"), kHpBarBackZ);
-    m_HpBarBack->SetPosition(kHpBarPosition);
+    m_HpBarBack->SetPosition(place);
 }
 
 void IUnit::ChangeEquipment(const AvatarMap& avatars) {

@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     UnitType GetMainType() const { return static_cast<UnitType>(m_Info->key.type); }
     /// Carries the unit's sprites; its origin is at the feet.
     Node* GetHost() const;
+    /// How high above its feet the unit's standing picture reaches; its name and HP bar float just above.
+    float GetHeadHeight() const { return m_HeadHeight; }
     Rect GetTouchRect() const;
     void SetVisible(bool visible);
 
@@ -53,6 +56,10 @@ public:
 
     virtual void SetNameVisible(bool visible);
     void SetName(std::string name);
+    /// Where the name lies on the screen when nothing lifts it; none while it is hidden.
+    std::optional<Rect> GetNameBox() const;
+    /// Lifts the name by so many units of the screen above its place, to clear the names in front.
+    void RaiseName(float lift);
     /// Shows the bar unless the unit is at full health, and drops the values of hits that are still in flight.
     void SetHeadHpPercent(int percent);
     /// For the task that a hit started: shows its value and drops those of older hits, but not of newer ones.
@@ -140,10 +147,15 @@ protected:
     virtual void CreateName();
     /// Places the label over the unit's head, whenever its text has been set.
     virtual void ArrangeName(SceneLabel& label) = 0;
+    /// The label's middle, `lift` above the head, and higher while another name lies in the way.
+    float NameHeight(float lift) const { return m_HeadHeight + lift + m_NameRaise; }
+    /// The label and what is shown beside it, in the host's space.
+    virtual Rect NameRect(const SceneLabel& label) const;
     virtual void CreateHpBar();
 
 private:
     static bool PlaceAndRegister(std::unique_ptr<IUnit> unit);
+    float MeasureHead() const;
 
     void ShowHpPercent(int percent);
     FBehave* GetBehave(BehaveType type);
@@ -153,6 +165,8 @@ private:
     /// Not a child of the host: all shadows are drawn together, under all units.
     Ref<Sprite> m_Shadow;
     std::map<int, PartSprite*> m_Parts;
+    float m_HeadHeight = 0;
+    float m_NameRaise = 0;
     ProgressBar* m_HpBar = nullptr;
     Sprite* m_HpBarBack = nullptr;
     std::unique_ptr<SceneLabel> m_NameLabel;

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr float kNameHeight = 140;
+/// From the top of the head to the middle of the name, which clears the HP bar.
+constexpr float kNameLift = 26;
 
 }  // namespace
 
@@ -37,5 +38,5 @@ Ref<PartSprite> Monster::CreatePartSprite() const {
 }
 
 void Monster::ArrangeName(SceneLabel& label) {
-    label.setPosition(0, kNameHeight);
+    label.setPosition(0, NameHeight(kNameLift));
 }

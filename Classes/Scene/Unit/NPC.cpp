@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr float kNameHeight = 130;
+/// From the top of the head to the middle of the name.
+constexpr float kNameLift = 16;
 
 }  // namespace
 
@@ -19,5 +20,5 @@ NPC::NPC(std::unique_ptr<NPCInfo> info) : IUnit(std::move(info)) {
 }
 
 void NPC::ArrangeName(SceneLabel& label) {
-    label.setPosition(0, kNameHeight);
+    label.setPosition(0, NameHeight(kNameLift));
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "App/GameAdmin.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/Node.h"
 #include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Map/MapGeometry.h"
 #include "Scene/Map/MapMath.h"
+#include "Scene/Object/SceneObjAdmin.h"
 #include "Scene/Task/FTaskMgr.h"
 #include "Scene/Task/MoveAStarTask.h"
 #include "Scene/Unit/Character.h"
@@ -23,6 +25,74 @@ void UnitAdmin::Update(float dt) {
     // By place, since an update may add or remove other units.
     for (size_t index = 0; index < m_Units.size(); ++index) m_Units[index].second->Update(dt);
     if (m_ViewUnit && m_ViewUnit->GetHost()->Parent()) m_ViewUnit->Update(dt);
+    SeparateNames();
+}
+
+namespace {
+
+/// Between stacked names, which may move a little before the next frame stacks them again.
+constexpr float kNameGap = 2;
+/// How far from a unit's feet its name can reach, in map pixels.
+constexpr float kNameReach = 400;
+/// More names than this near the view make a crowd, in which stacking would build towers of names at a cost that grows
+/// with the square of their number: they stand over their own heads instead.
+constexpr size_t kMostStackedNames = 40;
+
+/// The upper half of the unit, where its face is, in the scene's space.
+Rect FaceOf(const IUnit& unit) {
+    const float width = unit.GetHost()->ContentSize().width, head = unit.GetHeadHeight();
+    return unit.GetHost()->ToScene().Apply(Rect{-width / 2, head / 2, width, head / 2});
+}
+
+}  // namespace
+
+// Names on the screen are stacked from the bottom up: one that would cover a lower one, the face of the player's own
+// character or the name of loot, which stays where it lies, rises just above it.
+void UnitAdmin::SeparateNames() const {
+    struct Plate {
+        IUnit* unit;
+        Rect box;
+    };
+    const Node* parent = MapData::Instance()->GetOrderParent();
+    if (!parent) return;
+    const Rect screen = Director::Instance().VisibleRect();
+    // Units so far off screen that no name of theirs can reach it are passed over before their names are measured.
+    const Rect view = parent->ToScene().Inverse().Apply(screen);
+    const Rect near{view.MinX() - kNameReach, view.MinY() - kNameReach, view.size.width + 2 * kNameReach,
+                    view.size.height + 2 * kNameReach};
+    std::vector<IUnit*> nearby;
+    for (const auto& [key, unit] : m_Units) {
+        if (near.Contains(unit->GetMapPos())) nearby.push_back(unit.get());
+    }
+    if (nearby.size() > kMostStackedNames) {
+        for (IUnit* unit : nearby) unit->RaiseName(0);
+        return;
+    }
+    std::vector<Plate> plates;
+    for (IUnit* unit : nearby) {
+        const std::optional<Rect> box = unit->GetNameBox();
+        if (box && box->Intersects(screen)) plates.push_back({unit, *box});
+    }
+    std::ranges::stable_sort(plates, {}, [](const Plate& plate) { return plate.box.MinY(); });
+
+    std::vector<Rect> placed = SceneObjAdmin::Instance()->GetNameBoxes();
+    std::erase_if(placed, [&](const Rect& box) { return !box.Intersects(screen); });
+    placed.reserve(placed.size() + plates.size() + 1);
+    const IUnit* lead = LeadController::Instance()->GetLeadChar();
+    if (lead && lead->GetHost()->IsVisible()) placed.push_back(FaceOf(*lead));
+    for (auto& [unit, box] : plates) {
+        const float resting = box.MinY();
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& lower : placed) {
+                if (box.Intersection(lower).IsEmpty()) continue;
+                box.origin.y = lower.MaxY() + kNameGap;
+                moved = true;
+            }
+        }
+        unit->RaiseName(box.MinY() - resting);
+        placed.push_back(box);
+    }
 }
 
 IUnit* UnitAdmin::FetchUnit(const UnitKEY& key) const {

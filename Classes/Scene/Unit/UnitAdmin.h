@@ -91,6 +91,7 @@ public:
                              int hpPercent, bool miss, bool critical);
 
 private:
+    void SeparateNames() const;
     void ClearSelection();
 
     using Entry = std::pair<UnitKEY, std::unique_ptr<IUnit>>;

@@ -41,6 +41,10 @@ void SceneLabel::setVisible(bool visible) {
     m_Label->SetVisible(visible);
 }
 
+bool SceneLabel::isVisible() const {
+    return m_Label->IsVisible();
+}
+
 void SceneLabel::setScale(float scale) {
     m_Label->SetScale(scale);
 }
@@ -55,4 +59,12 @@ void SceneLabel::enableOutline(Rgba4 color, int width) {
 
 Size SceneLabel::getContentSize() const {
     return m_Label->ContentSize();
+}
+
+Rect SceneLabel::getBoundingBox() const {
+    return m_Label->BoundingBox();
+}
+
+Rect SceneLabel::getSceneBox() const {
+    return m_Label->SceneBox();
 }

@@ -27,10 +27,14 @@ public:
     void setText(StringArg text);
     void setColor(Rgb3 color);
     void setVisible(bool visible);
+    bool isVisible() const;
     void setScale(float scale);
     void setPosition(float x, float y);
     void enableOutline(Rgba4 color, int width);
     Size getContentSize() const;
+    /// In the parent's space.
+    Rect getBoundingBox() const;
+    Rect getSceneBox() const;
 
 private:
     Ref<Label> m_Label;
