@@ -79,7 +79,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     ChooseFromMenu(Say(GuildText::Apply));
     EXPECT_TRUE(IsToasted(GuildText::YouJoined));
     EXPECT_EQ(CharInfoProxy::Instance()->guildName, Server::Resident::kLamplighters);
-    Tap("GuildList/bg/exit");
+    EXPECT_FALSE(IsShown("GuildList"));
 
     // The push of the player's own arrival is not the whole list.
     OpenGuild();
@@ -251,8 +251,11 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     Give(30, 10);
     Tap("GuildContribute/bk/ok");
     OpenGuild(kScience);
+    const auto offered = [&](int level) { return fmt::format("{}.Lv{}", Say(GuildText::GuildLevel), level); };
+    EXPECT_EQ(TextOf(Page("lists/0/name")), offered(2));
     Tap(Page("lists/0/study"));
     EXPECT_EQ(OwnGuild()->level, 2);
+    EXPECT_EQ(TextOf(Page("lists/0/name")), offered(3));
     OpenGuild(kSkills);
     EXPECT_EQ(TextOf(Page("lists/0/study")), Say(GuildText::Develop));
     Tap(Page("lists/0/study"));

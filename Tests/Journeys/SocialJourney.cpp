@@ -157,6 +157,10 @@ TEST_F(SocialJourney, ATeamIsFormedLedAndLeft) {
     Tap(OnPage("fun0"));
     EXPECT_THAT(Names(), IsEmpty());
     EXPECT_THAT(GetGame().Get<Server::TeamRules>().MembersOf(bob), SizeIs(2));
+    // Out of the team, the page offers no way to leave one.
+    EXPECT_TRUE(IsShown(OnPage("empty")));
+    EXPECT_FALSE(IsShown(OnPage("fun0")));
+    Shot("team_fence_empty");
 }
 
 TEST_F(SocialJourney, InvitationsWaitTheirTurn) {
