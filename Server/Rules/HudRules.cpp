@@ -50,7 +50,8 @@ void HudRules::OnSetShortcut(Character& character, const pb::RequestSetShortcutK
     // A skill or an item stands in one slot: put in another, it leaves the first.
     auto& bar = *character.records.mutable_shortcut_keys();
     const auto sameSlotOrKey = [&](const pb::ShortcutKeyData& key) {
-        return key.key_slot() == wanted.key_slot() || (key.type() == wanted.type() && key.item_id() == wanted.item_id());
+        return key.key_slot() == wanted.key_slot() ||
+               (key.type() == wanted.type() && key.item_id() == wanted.item_id());
     };
     bar.erase(std::remove_if(bar.begin(), bar.end(), sameSlotOrKey), bar.end());
     *bar.Add() = wanted;

@@ -121,6 +121,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_EQ(TextOf(Page("lists/0/study")), Say(GuildText::Learn));
     EXPECT_FALSE(IsUsable(Page("lists/0/study")));
     EXPECT_EQ(TextOf(Page("lists/1/res")), Say(GuildText::DevelopFirst));
+    EXPECT_TRUE(IsShown(Page("lists/1/res/chip"))) << "the dark red of what is lacking stands on a pale chip";
 
     Give(5, 4);
     Wait(4);
@@ -258,6 +259,7 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     EXPECT_EQ(TextOf(Page("lists/0/name")), offered(3));
     OpenGuild(kSkills);
     EXPECT_EQ(TextOf(Page("lists/0/study")), Say(GuildText::Develop));
+    EXPECT_FALSE(IsShown(Page("lists/0/res/chip"))) << "white costs need none";
     Tap(Page("lists/0/study"));
     EXPECT_EQ(TextOf(Page("lists/0/study")), Say(GuildText::Learn));
     Tap(Page("lists/0/study"));
