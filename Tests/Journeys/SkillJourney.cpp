@@ -114,7 +114,7 @@ TEST_F(SkillJourney, ABookThatDoesNotSuitIsNotSent) {
         {kIronWill, 2, "Your level is too low."},
         {kHeavyBlow, 3, "Read the earlier books of this skill first."},
         {kWhirlwind, 2, "Read the earlier books of this skill first."},
-        {kHeavyBlow, 1, "You know this book by heart."},
+        {kHeavyBlow, 1, "You already know this book."},
     };
     for (const auto& [skillId, level, reason] : books) {
         SkillProxy::Instance()->Req_LearnSkill(Server::kBag, GiveBook(skillId, level));

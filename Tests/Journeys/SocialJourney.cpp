@@ -133,8 +133,8 @@ TEST_F(SocialJourney, ATeamIsFormedLedAndLeft) {
     EXPECT_TRUE(IsShown(RowOf("Wren") + "/leader"));
     EXPECT_THAT(MenuOn(RowOf("Wren")), IsEmpty());
     EXPECT_THAT(MenuOn(RowOf("Bob")),
-                ElementsAre("View", "Whisper", "Make leader", "Dismiss", "Add friend", "Send mail"));
-    ChooseOn("Emrys", "Dismiss");
+                ElementsAre("View", "Whisper", "Make leader", "Remove from team", "Add friend", "Send mail"));
+    ChooseOn("Emrys", "Remove from team");
     ChooseOn("Bob", "Make leader");
     EXPECT_THAT(Toasts(), Contains("The team is now led by Bob."));
     EXPECT_FALSE(IsShown(RowOf("Wren") + "/leader"));
