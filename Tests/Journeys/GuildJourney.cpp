@@ -63,7 +63,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     PackBag({{Server::Item::kGuildOre, 10}, {Server::Item::kGuildCrystal, 4}});
     OpenMenu(kGuildMenu);
     EXPECT_THAT(Sent<pb::RequestGetGuildMemberList>(), IsEmpty());
-    EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kLamplighters, Server::Resident::kTidewatch));
+    EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kLamplighters, Server::Resident::kTidekeepers));
     EXPECT_EQ(TextOf("GuildList/bg/page"), "1/2");
     EXPECT_EQ(Find(fmt::format("{}/1/cond", kGuilds)).Color(), (Rgb3{255, 128, 128}));
     Wait(4);

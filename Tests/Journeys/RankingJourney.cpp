@@ -66,7 +66,7 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     EXPECT_THAT(TextsOf(Page("titlebk")), ElementsAre("Rank", "Guild", "Master", "Realm", "Power"));
     EXPECT_THAT(TextsOf(Page("lists/0")),
                 ElementsAre("1", Resident::kLamplighters, Resident::kAldric, "Tidewatch", "2"));
-    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidewatch, Resident::kHearthguard));
+    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidekeepers, Resident::kHearthguard));
     EXPECT_EQ(TextOf(Page("orderinfo")), TextOrEmpty(TopListText::NotRanked));
     Shot("toplist_panel");
 
@@ -82,7 +82,7 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     Tap(kTopListButton);
     EXPECT_THAT(Asked(), ElementsAre(pb::TOP_GUILD_GRADE));
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_GUILD));
-    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidewatch, Resident::kHearthguard, "Wards"));
+    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidekeepers, Resident::kHearthguard, "Wards"));
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(4));
 }
 
