@@ -43,7 +43,7 @@ void AddResidents(Game& game) {
     Character& brenna = *game.FindCharacter(Resident::kBrenna);
     guilds.Join(lamplighters, brenna);
     lamplighters.members.back().title = pb::GUILD_SECOND;
-    guilds.Found(*game.FindCharacter(Resident::kFenna), Resident::kTidewatch).requireLevel = 30;
+    guilds.Found(*game.FindCharacter(Resident::kFenna), Resident::kTidekeepers).requireLevel = 30;
     guilds.Found(*game.FindCharacter(Resident::kDelphine), Resident::kHearthguard).notice = "All are welcome.";
 }
 

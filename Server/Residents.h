@@ -18,7 +18,7 @@ inline constexpr const char* kFenna = "Fenna";
 
 // Their guilds. Corwin and Emrys belong to none.
 inline constexpr const char* kLamplighters = "Lamplighters";
-inline constexpr const char* kTidewatch = "Tidewatch";
+inline constexpr const char* kTidekeepers = "Tidekeepers";
 inline constexpr const char* kHearthguard = "Hearth";
 /// What a resident says to a line of chat: it has a word for an item shown, and smiles back at a smile.
 std::string Answer(const std::string& heard);

@@ -36,12 +36,8 @@ ActivityRules::ActivityRules(Game& game) : Feature(game) {
 
     SetSchedule(Schedule(1));
     SetSchedule(Schedule(2, 19, 21));
-    SetSchedule(Schedule(3, 0, 0, "06"));
-    pb::ActivityTimeInfo festival = Schedule(4);
-    const std::int64_t start = m_Game.GetClock().Time();
-    festival.set_begin_day(static_cast<std::int32_t>(start - kSecondsADay));
-    festival.set_end_day(static_cast<std::int32_t>(start + 30 * kSecondsADay));
-    SetSchedule(festival);
+    SetSchedule(Schedule(3, 0, 0, "6"));
+    SetSchedule(Schedule(4));
     SetSchedule(Schedule(5));
     SetSchedule(Schedule(6, 22, 23.5, "135"));
 }

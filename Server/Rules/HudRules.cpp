@@ -47,10 +47,14 @@ void HudRules::OnSetShortcut(Character& character, const pb::RequestSetShortcutK
     const pb::ShortcutKeyData& wanted = request.data();
     if (!IsValid(wanted)) return m_Game.ShowMessage(character, "That cannot go on the shortcut bar.");
 
+    // A skill or an item stands in one slot: put in another, it leaves the first.
     auto& bar = *character.records.mutable_shortcut_keys();
-    const auto taken =
-        std::find_if(bar.begin(), bar.end(), [&](const auto& key) { return key.key_slot() == wanted.key_slot(); });
-    (taken != bar.end() ? *taken : *bar.Add()) = wanted;
+    const auto sameSlotOrKey = [&](const pb::ShortcutKeyData& key) {
+        return key.key_slot() == wanted.key_slot() ||
+               (key.type() == wanted.type() && key.item_id() == wanted.item_id());
+    };
+    bar.erase(std::remove_if(bar.begin(), bar.end(), sameSlotOrKey), bar.end());
+    *bar.Add() = wanted;
 }
 
 bool HudRules::IsValid(const pb::ShortcutKeyData& shortcut) {

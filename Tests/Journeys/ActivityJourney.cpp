@@ -72,7 +72,7 @@ TEST_F(ActivityJourney, EventsAreGroupedByTheServersClockInTheLocalTimeZone) {
     EXPECT_EQ(TextOf(Row(1, "hint")), "Opens in 1 h");
     EXPECT_TRUE(HasCaution(Tab(0)));
     EXPECT_FALSE(Find(Row(0)).IsBright()) << "the first row is selected";
-    EXPECT_THAT(TextsOf("Activity/bg/fenceroot/content"), Contains(HasSubstr("lantern through the city")));
+    EXPECT_THAT(TextsOf("Activity/bg/fenceroot/content"), Contains(HasSubstr("lantern through the streets")));
     EXPECT_EQ(TextOf(kGo), "Join");
     Shot("activity_panel");
 
@@ -100,7 +100,7 @@ TEST_F(ActivityJourney, AnAwardIsTakenUntilItIsUsedUpAndTheTabIsRemembered) {
     Tap(Tab(1));
     EXPECT_EQ(TextOf(Row(0, "name")), "Harvest Festival");
     EXPECT_EQ(TextOf(Row(1, "name")), "Market Day");
-    EXPECT_EQ(TextOf(Row(1, "open")), "On Earthday, Suns all day");
+    EXPECT_EQ(TextOf(Row(1, "open")), "On Earthday all day");
 
     const int stones = CountInBag(Server::Item::kForgeStone);
     for (int i = 0; i < 3; ++i) Tap(kGo);
@@ -123,7 +123,7 @@ TEST_F(ActivityJourney, AnAwardIsTakenUntilItIsUsedUpAndTheTabIsRemembered) {
 
     Tap(Tab(2));
     EXPECT_EQ(TextOf(Row(0, "name")), "Tales of the Vale");
-    EXPECT_EQ(TextOf(Row(0, "times")), "-");
+    EXPECT_EQ(TextOf(Row(0, "times")), "Any");
     EXPECT_FALSE(IsShown(kGo)) << "a tale has nothing to join";
     Shot("activity_list_fence_tales");
 }

@@ -97,7 +97,7 @@ TEST_F(BagJourney, TooltipsDescribeCompareAndRefuse) {
     EXPECT_EQ(TextOf("ItemView/bk/grade"), "Power:210");
     EXPECT_THAT(TextsOf("ItemView/bk/content"),
                 testing::IsSupersetOf({"Not sellable  ", "Durability:41/80", "Class:Warrior", "Attack:21",
-                                       "Strengthening power:63", "Attack+6", "Gem power:20", "   Attack+2.00%"}));
+                                       "Upgrade power:63", "Attack+6", "Gem power:20", "   Attack+2.00%"}));
     Shot("item_view_panel");
     CloseTooltip();
     for (const int cell : {16, 0, 4, 5, 6, 7}) Choose(BagCell(cell), "Equip");
@@ -126,7 +126,7 @@ TEST_F(BagJourney, TooltipsDescribeCompareAndRefuse) {
 
     ItemProxy::ShowItemView(200101);
     EXPECT_THAT(Actions(), IsEmpty()) << "nothing is left over from the staff";
-    EXPECT_THAT(TextsOf("ItemView/bk/content"), testing::IsSupersetOf({"Class:Wizard", "Level to study:1"}));
+    EXPECT_THAT(TextsOf("ItemView/bk/content"), testing::IsSupersetOf({"Class:Wizard", "Level to learn:1"}));
 }
 
 TEST_F(BagJourney, EachKindOffersItsOwnActions) {
@@ -135,13 +135,13 @@ TEST_F(BagJourney, EachKindOffersItsOwnActions) {
     EnterWorld();
     OpenMenu(kBagMenu);
     int cell = 0;
-    for (const Texts& expected : {Texts{"Use", "Shortcut"}, Texts{}, Texts{"Use"}, Texts{"Study"}}) {
+    for (const Texts& expected : {Texts{"Use", "Put on bar"}, Texts{}, Texts{"Use"}, Texts{"Learn"}}) {
         Tap(BagCell(cell++));
         EXPECT_EQ(Actions(), expected);
         CloseTooltip();
     }
 
-    Choose(BagCell(3), "Study");
+    Choose(BagCell(3), "Learn");
     EXPECT_EQ(CountInBag(kBook), 0);
     EXPECT_TRUE(IsShown("Skill")) << "a new skill is shown in its panel";
     Tap("Skill/bg/exit");
@@ -149,12 +149,12 @@ TEST_F(BagJourney, EachKindOffersItsOwnActions) {
     Choose(BagCell(2), "Use");
     EXPECT_EQ(CountIn(BagCell(0)), "11");
 
-    Choose(BagCell(0), "Shortcut");
+    Choose(BagCell(0), "Put on bar");
     EXPECT_FALSE(IsShown(BagCell(0)));
     Tap(kInteractionButton);
     EXPECT_TRUE(IsShown(BagCell(0))) << "cancelling returns to the bag";
 
-    Choose(BagCell(0), "Shortcut");
+    Choose(BagCell(0), "Put on bar");
     Tap(QuickSlot(2));
     Tap("Bag/bg/exit");
     GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);

@@ -115,7 +115,7 @@ TEST_F(ChatJourney, TwoPlayersTalkWithEmoticonsAndShowEachOtherItems) {
 
     // The team channel needs a team.
     Tap("Chat/bg/channel");
-    EXPECT_THAT(TextsOf("Menu"), ElementsAre("Nearby channel", "Country channel", "Whisper channel", "Guild channel",
+    EXPECT_THAT(TextsOf("Menu"), ElementsAre("Nearby channel", "Realm channel", "Whisper channel", "Guild channel",
                                              "Team channel", "World channel"));
     TapAt({2, 2});
     ChooseChannel(ChatText::Team);

@@ -26,7 +26,7 @@ TEST_F(ForgeJourney, AWornSwordGainsAStarGroovesAndGems) {
     OpenMenu(kBagMenu);
     Choose(BagCell(0), "Equip");
     const int attack = Hero().stats.attack;
-    Choose(WornSlot(kWeaponSlot), "Strengthen");
+    Choose(WornSlot(kWeaponSlot), "Upgrade");
     EXPECT_EQ(TextOf(Page("consume/count")), "1/1");
     Tap(Page("upgrade"));
     EXPECT_THAT(Toasts(), Contains("The upgrade succeeded!"));
@@ -80,7 +80,7 @@ TEST_F(ForgeJourney, HighStarsAreRiskyAndTheLastEndsTheWork) {
     EnterWorld();
     OpenMenu(kBagMenu);
     SetStar(0, 7);
-    Choose(BagCell(0), "Strengthen");
+    Choose(BagCell(0), "Upgrade");
     EXPECT_EQ(TextOf(Page("consume/consume_name")), "Duskfall Forge Stone");
     EXPECT_EQ(TextOf(Page("consume/success_rate")), "50%");
     Shot("intensify_upgrade_fence");
@@ -125,7 +125,7 @@ TEST_F(ForgeJourney, LateAnswersLeaveTheBagAlone) {
     PackBag({{kSword, 1}, {kRuby, 3}});
     EnterWorld();
     OpenMenu(kBagMenu);
-    Choose(BagCell(0), "Strengthen");
+    Choose(BagCell(0), "Upgrade");
     Turn(2);
     Push(pb::MSG_EQUIPUPGRADE, pb::OP_EQUIP_UPGRADE, pb::ResponseUpgradeEquip());
     EXPECT_TRUE(IsShown(Page("groove0"))) << "the page stays the one whose tab is lit";

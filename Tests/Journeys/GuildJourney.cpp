@@ -63,7 +63,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     PackBag({{Server::Item::kGuildOre, 10}, {Server::Item::kGuildCrystal, 4}});
     OpenMenu(kGuildMenu);
     EXPECT_THAT(Sent<pb::RequestGetGuildMemberList>(), IsEmpty());
-    EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kLamplighters, Server::Resident::kTidewatch));
+    EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kLamplighters, Server::Resident::kTidekeepers));
     EXPECT_EQ(TextOf("GuildList/bg/page"), "1/2");
     EXPECT_EQ(Find(fmt::format("{}/1/cond", kGuilds)).Color(), (Rgb3{255, 128, 128}));
     Wait(4);
@@ -79,7 +79,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     ChooseFromMenu(Say(GuildText::Apply));
     EXPECT_TRUE(IsToasted(GuildText::YouJoined));
     EXPECT_EQ(CharInfoProxy::Instance()->guildName, Server::Resident::kLamplighters);
-    Tap("GuildList/bg/exit");
+    EXPECT_FALSE(IsShown("GuildList"));
 
     // The push of the player's own arrival is not the whole list.
     OpenGuild();
@@ -121,6 +121,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_EQ(TextOf(Page("lists/0/study")), Say(GuildText::Learn));
     EXPECT_FALSE(IsUsable(Page("lists/0/study")));
     EXPECT_EQ(TextOf(Page("lists/1/res")), Say(GuildText::DevelopFirst));
+    EXPECT_TRUE(IsShown(Page("lists/1/res/chip"))) << "the dark red of what is lacking stands on a pale chip";
 
     Give(5, 4);
     Wait(4);
@@ -251,10 +252,14 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     Give(30, 10);
     Tap("GuildContribute/bk/ok");
     OpenGuild(kScience);
+    const auto offered = [&](int level) { return fmt::format("{}.Lv{}", Say(GuildText::GuildLevel), level); };
+    EXPECT_EQ(TextOf(Page("lists/0/name")), offered(2));
     Tap(Page("lists/0/study"));
     EXPECT_EQ(OwnGuild()->level, 2);
+    EXPECT_EQ(TextOf(Page("lists/0/name")), offered(3));
     OpenGuild(kSkills);
     EXPECT_EQ(TextOf(Page("lists/0/study")), Say(GuildText::Develop));
+    EXPECT_FALSE(IsShown(Page("lists/0/res/chip"))) << "white costs need none";
     Tap(Page("lists/0/study"));
     EXPECT_EQ(TextOf(Page("lists/0/study")), Say(GuildText::Learn));
     Tap(Page("lists/0/study"));

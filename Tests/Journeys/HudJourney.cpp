@@ -339,7 +339,7 @@ TEST_F(HudJourney, AShortcutIsPlacedUsedAndCoolsDown) {
     ASSERT_THAT(Sent<pb::RequestSetShortcutKey>(), SizeIs(1));
     EXPECT_EQ(Sent<pb::RequestSetShortcutKey>()[0].data().key_slot(), 19);
     EXPECT_EQ(TextOf(kInteractionButton), "Attack");
-    EXPECT_THAT(proxy.getShortcutSkills(), SizeIs(3)) << "placing a skill does not cast it";
+    EXPECT_THAT(proxy.getShortcutSkills(), SizeIs(2)) << "placing a skill does not cast it";
     Tap("Skill/bg/exit");
 
     const std::string count = QuickSlot(19) + "/count";

@@ -1,10 +1,13 @@
 #include "Engine/Text/Label.h"
+#include "Engine/Widgets/ImageView.h"
 #include "Proxy/Item/ItemProxy.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Object/SceneObjAdmin.h"
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/UnitNodes.h"
+#include "Store/ItemTables.h"
 #include "Tests/Journeys/ItemSteps.h"
+#include "Tests/Support/WidgetPath.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Item/ItemViewPanel.h"
 
@@ -22,6 +25,24 @@ protected:
     static void PlaceAt(Message& message, Point tile) {
         message.set_map_x(static_cast<int>(tile.x));
         message.set_map_y(static_cast<int>(tile.y));
+    }
+
+    /// Whether a dark plate lies behind the name, which may be pale on pale paving.
+    static bool IsPlated(const std::string& name) {
+        for (const Label* label : WidgetPath::ListDrawnLabels()) {
+            if (label->GetText() != name) continue;
+            for (const Ref<Node>& sibling : label->Parent()->Children()) {
+                const auto* plate = dynamic_cast<const ImageView*>(sibling.Get());
+                const Rect box = plate ? plate->SceneBox() : Rect{};
+                const Rect text = label->SceneBox();
+                if (plate && plate->ImageName() == "common/glass.png" && box.MinX() < text.MinX() &&
+                    box.MaxX() > text.MaxX() && box.MinY() < text.MinY() && box.MaxY() > text.MaxY() &&
+                    plate->Z() < label->Z()) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     /// Both notices of drops are alike on the wire.
@@ -67,6 +88,7 @@ TEST_F(LootJourney, LootLiesWhereAndWhileTheServerSays) {
             }
         }
     }
+    EXPECT_TRUE(IsPlated(ItemReader::Find(kRuby + 1)->name));
     Shot("loot");
 
     PushRemoval(first);

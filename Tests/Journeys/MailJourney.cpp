@@ -65,6 +65,21 @@ TEST_F(MailJourney, TheWelcomeGiftIsTakenAndOnlySpentMailsAreSweptAway) {
     EXPECT_FALSE(IsShown(OnPage("delete")));
 }
 
+TEST_F(MailJourney, TheMailboxMarkGoesWithTheLastNewMailWhileTheWindowIsOpen) {
+    pb::MailInfo gift;
+    gift.set_sender("Ann");
+    gift.set_money(300);
+    GetGame().Get<Server::MailRules>().Deliver(Hero(), gift);
+    EnterWorld();
+    OpenSocial(SocialPanel::PAGE_MAIL);
+    EXPECT_TRUE(HasCaution("Social/bg/pagebk/page0"));
+
+    Tap(OnPage("getall"));
+    EXPECT_TRUE(IsToasted(MailText::AttachmentsTaken));
+    EXPECT_FALSE(HasCaution("Social/bg/pagebk/page0"));
+    EXPECT_FALSE(HasCaution(MenuButton(kSocialMenu)));
+}
+
 TEST_F(MailJourney, ThePaneAndTheHighlightFollowTheSelectedMail) {
     Deliver("Ann", "First");
     Deliver("Cal", "Second");

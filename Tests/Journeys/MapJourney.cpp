@@ -176,7 +176,7 @@ TEST_F(MapJourney, LevelsOpenOneAfterAnother) {
     ChooseLevel(4);
     Shot("maplevel_panel");
     ChooseLevel(5);
-    EXPECT_THAT(Toasts(), Contains("Clear the levels before it first."));
+    EXPECT_THAT(Toasts(), Contains("Clear the earlier levels first."));
     Tap("MapLevel/root/btn_enter");
     WaitForMap(kTrail);
     EXPECT_EQ(Here().challenge.level, 4);

@@ -36,8 +36,8 @@ TEST_F(MissionJourney, TheLogListsMissionsAndAcceptsHandsInAndGivesUp) {
     OpenMenu(kCharacterMenu);
     Tap("Character/bg/pagebk/page1");
     EXPECT_THAT(TextsOf(Log("mission")),
-                ElementsAre("[2]A Sticky Business[Main](Ready to hand in)", "[12]Ivory for the Smith[Side](Under way)",
-                            "[10]Poppy's Postbag[Side](Available)"));
+                ElementsAre("[2]A Sticky Business[Main](Ready to hand in)",
+                            "[12]Ivory for the Smith[Side](In progress)", "[10]Poppy's Postbag[Side](Available)"));
     EXPECT_EQ(TextOf(Log("fun0")), "Complete!");
     Shot("char_mission_fence");
     Tap(Log("award0/slot"));
@@ -134,7 +134,7 @@ TEST_F(MissionJourney, TheCourierOffersRerollsAndPaysForDailyMissions) {
     EXPECT_THAT(TextsOf("RandomMission/bg/acceptbk/costbk"), ElementsAre("0", "02", "00"));
     Shot("random_mission_panel");
     while (!offerIs(kSlimeHunt) && Toasts().empty()) Tap("RandomMission/bg/acceptbk/refresh");
-    EXPECT_EQ(TextOf("RandomMission/bg/title"), "Daily Hunt");
+    EXPECT_EQ(TextOf("RandomMission/bg/title"), "Monster Hunt");
     EXPECT_FALSE(IsShown("RandomMission/bg/findpath"));
 
     Tap("RandomMission/bg/acceptbk/accept");

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "Engine/Widgets/ImageView.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Engine/Widgets/Text.h"
 #include "Tests/Journeys/Journey.h"
+#include "Tests/Support/WidgetPath.h"
 #include "UI/Core/ItemBatchCreator.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Dialog/HintPanel.h"
@@ -82,6 +84,13 @@ TEST_F(PanelsJourney, ShowingAndHidingIsAnnouncedAsTheTutorialExpects) {
     EXPECT_THAT(watcher.events, ElementsAre("-Zone", "-Login", "+Register", "+Register", "+Loading", "-Register",
                                             "-Register", "+Zone"));
     EXPECT_FALSE(GetPlayer().Tap("Zone/bg/exit")) << "the loading screen stays on top";
+    // The painting carries the game's name and its lantern already: only the caption's band is laid over it.
+    std::vector<std::string> pictures;
+    for (const WidgetPath::Entry& drawn : WidgetPath::ListDrawn()) {
+        const auto* image = dynamic_cast<const ImageView*>(drawn.widget);
+        if (drawn.path.starts_with("Loading/") && image) pictures.push_back(image->ImageName());
+    }
+    EXPECT_THAT(pictures, ElementsAre("UI/bg/loading_002.jpg", "common/toast.png"));
     Shot("loading_panel");
 }
 

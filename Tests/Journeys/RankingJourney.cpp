@@ -46,7 +46,7 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     Tap(kTopListButton);
     EXPECT_THAT(Asked(), ElementsAre(pb::TOP_LEVEL));
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_LEVEL));
-    EXPECT_THAT(TextsOf(Page("titlebk")), ElementsAre("Place", "Name", "Class", "Country", "Level"));
+    EXPECT_THAT(TextsOf(Page("titlebk")), ElementsAre("Rank", "Name", "Class", "Realm", "Level"));
     EXPECT_THAT(Names(), ElementsAre(Resident::kAldric, Resident::kBrenna, "Wren", Resident::kCorwin, Resident::kFenna,
                                      Resident::kDelphine, Resident::kEmrys));
     EXPECT_THAT(TextsOf(Page("lists/2")), ElementsAre("3", "Wren", "Warrior", "Tidewatch", "30"));
@@ -63,10 +63,10 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     EXPECT_EQ(TextOf(Page("titlebk/t4")), "Power");
     EXPECT_EQ(TextOf(Cell(0, 1)), Resident::kAldric);
     Tap(Tab(TopListPanel::PAGE_GUILD));
-    EXPECT_THAT(TextsOf(Page("titlebk")), ElementsAre("Place", "Guild", "Master", "Country", "Power"));
+    EXPECT_THAT(TextsOf(Page("titlebk")), ElementsAre("Rank", "Guild", "Master", "Realm", "Power"));
     EXPECT_THAT(TextsOf(Page("lists/0")),
                 ElementsAre("1", Resident::kLamplighters, Resident::kAldric, "Tidewatch", "2"));
-    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidewatch, Resident::kHearthguard));
+    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidekeepers, Resident::kHearthguard));
     EXPECT_EQ(TextOf(Page("orderinfo")), TextOrEmpty(TopListText::NotRanked));
     Shot("toplist_panel");
 
@@ -82,7 +82,7 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     Tap(kTopListButton);
     EXPECT_THAT(Asked(), ElementsAre(pb::TOP_GUILD_GRADE));
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_GUILD));
-    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidewatch, Resident::kHearthguard, "Wards"));
+    EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidekeepers, Resident::kHearthguard, "Wards"));
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(4));
 }
 
@@ -147,7 +147,7 @@ TEST_F(RankingJourney, TheWindowComesBackOnTheLastTabAfterALogout) {
     EXPECT_THAT(Asked(), ElementsAre(pb::TOP_MONEY));
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_MONEY));
     EXPECT_FALSE(IsLit(TopListPanel::PAGE_LEVEL));
-    EXPECT_EQ(TextOf(Page("titlebk/t4")), "Money");
+    EXPECT_EQ(TextOf(Page("titlebk/t4")), "Coins");
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(6));
 
     // A tab beyond the last list is not asked for and leaves the shown list current.

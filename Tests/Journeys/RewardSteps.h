@@ -5,7 +5,7 @@
 /// A journey through the awards that come with time: sign-in, online and offline rewards, and events.
 class RewardSteps : public ItemSteps {
 protected:
-    static constexpr const char* kAwardReceived = "Your award is in the bag.";
+    static constexpr const char* kAwardReceived = "The award is in your bag.";
 
     /// Back to the login screen through the settings.
     void LogOut() {

@@ -76,7 +76,7 @@ TEST_F(ShopJourney, BesideTheShopEveryKindOffersItsSale) {
     TalkTo(kMerchant);
     int cell = 0;
     for (const Texts& expected :
-         {Texts{"Sell", "Equip"}, Texts{"Sell", "Use"}, Texts{"Sell", "Study"}, Texts{"Sell"}, Texts{}}) {
+         {Texts{"Sell", "Equip"}, Texts{"Sell", "Use"}, Texts{"Sell", "Learn"}, Texts{"Sell"}, Texts{}}) {
         Tap(BagCell(cell, "Shop"));
         EXPECT_EQ(Actions(), expected) << "in cell " << cell;
         CloseTooltip();
@@ -207,7 +207,7 @@ TEST_F(ShopJourney, FashionIsFilteredAndTriedOn) {
     Tap("Mall/bg/days/0");
     EXPECT_EQ(TextOf("Mall/bg/selectday"), "7 days");
     Tap("Mall/bg/racepagebk/page1");
-    EXPECT_EQ(Offers().at(0), "Black Iron Armour (7 days)");
+    EXPECT_EQ(Offers().at(0), "Black Iron Armour, 7 days");
     Tap(Offer(0));
     EXPECT_THAT(Actions(), ElementsAre("Buy", "Give")) << "a wizard cannot try it on";
     CloseTooltip();

@@ -78,6 +78,28 @@ TEST_F(SkillJourney, ABookTeachesASkillThatGoesOnTheBarAndCoolsDown) {
     EXPECT_EQ(std::ranges::count(casts, kHeavyBlow, [](const auto& cast) { return cast.attack_info().skill_id(); }), 1);
 }
 
+TEST_F(SkillJourney, ASkillPutOnTheBarAgainMovesToItsNewSlot) {
+    Hero({.name = "Wren", .level = 6});
+    EnterWorld();
+    OpenMenu(kSkillMenu);
+    Tap(Detail("study"));
+    ASSERT_THAT(Sent<pb::RequestSetShortcutKey>(), SizeIs(1));
+    const int learntInto = Sent<pb::RequestSetShortcutKey>()[0].data().key_slot();
+    EXPECT_TRUE(IsShown(QuickSlot(learntInto) + "/icon"));
+
+    Tap(Detail("quick"));
+    Tap(QuickSlot(5));
+    EXPECT_TRUE(IsShown(QuickSlot(5) + "/icon"));
+    EXPECT_FALSE(IsShown(QuickSlot(learntInto) + "/icon"));
+    // The server keeps the same bar, so it is the same after the next login.
+    Tap("Skill/bg/exit");
+    OpenMenu(kSettingsMenu);
+    Tap("System/bg/logout");
+    EnterWorld();
+    EXPECT_TRUE(IsShown(QuickSlot(5) + "/icon"));
+    EXPECT_FALSE(IsShown(QuickSlot(learntInto) + "/icon"));
+}
+
 TEST_F(SkillJourney, ABookThatDoesNotSuitIsNotSent) {
     Hero({.name = "Wren", .level = 11});
     Teach(kHeavyBlow);
@@ -92,7 +114,7 @@ TEST_F(SkillJourney, ABookThatDoesNotSuitIsNotSent) {
         {kIronWill, 2, "Your level is too low."},
         {kHeavyBlow, 3, "Read the earlier books of this skill first."},
         {kWhirlwind, 2, "Read the earlier books of this skill first."},
-        {kHeavyBlow, 1, "You know this book by heart."},
+        {kHeavyBlow, 1, "You already know this book."},
     };
     for (const auto& [skillId, level, reason] : books) {
         SkillProxy::Instance()->Req_LearnSkill(Server::kBag, GiveBook(skillId, level));

@@ -133,8 +133,8 @@ TEST_F(SocialJourney, ATeamIsFormedLedAndLeft) {
     EXPECT_TRUE(IsShown(RowOf("Wren") + "/leader"));
     EXPECT_THAT(MenuOn(RowOf("Wren")), IsEmpty());
     EXPECT_THAT(MenuOn(RowOf("Bob")),
-                ElementsAre("View", "Whisper", "Make leader", "Dismiss", "Add friend", "Send mail"));
-    ChooseOn("Emrys", "Dismiss");
+                ElementsAre("View", "Whisper", "Make leader", "Remove from team", "Add friend", "Send mail"));
+    ChooseOn("Emrys", "Remove from team");
     ChooseOn("Bob", "Make leader");
     EXPECT_THAT(Toasts(), Contains("The team is now led by Bob."));
     EXPECT_FALSE(IsShown(RowOf("Wren") + "/leader"));
@@ -157,6 +157,10 @@ TEST_F(SocialJourney, ATeamIsFormedLedAndLeft) {
     Tap(OnPage("fun0"));
     EXPECT_THAT(Names(), IsEmpty());
     EXPECT_THAT(GetGame().Get<Server::TeamRules>().MembersOf(bob), SizeIs(2));
+    // Out of the team, the page offers no way to leave one.
+    EXPECT_TRUE(IsShown(OnPage("empty")));
+    EXPECT_FALSE(IsShown(OnPage("fun0")));
+    Shot("team_fence_empty");
 }
 
 TEST_F(SocialJourney, InvitationsWaitTheirTurn) {

@@ -78,7 +78,7 @@ TEST_P(WideScreenJourney, TheMenuRowOpensItsWindows) {
     Tap(BagCell(0));
     Look("item_view_panel", "ItemView/bk");
     CloseTooltip();
-    Choose(BagCell(0), "Strengthen");
+    Choose(BagCell(0), "Upgrade");
     Look("intensify_panel", "Intensify/bg");
     Tap("Intensify/bg/exit");
     Tap("Bag/bg/exit");

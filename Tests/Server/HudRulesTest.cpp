@@ -7,7 +7,7 @@ namespace {
 using Key = pb::ShortcutKeyData;
 using HudRulesTest = ServerTest;
 
-TEST_F(HudRulesTest, KeepsOneSoundShortcutInEachSlot) {
+TEST_F(HudRulesTest, KeepsOneSoundShortcutInEachSlotAndEachInOneSlot) {
     const Server::Character& wizard = Enter(m_Peer, {.name = "Wren", .race = 3});
     const auto bar = [&] {
         std::vector<std::pair<int, int>> slots;
@@ -25,12 +25,13 @@ TEST_F(HudRulesTest, KeepsOneSoundShortcutInEachSlot) {
 
     set(Key::KEY_TYPE_SKILL, 0, 2001);
     set(Key::KEY_TYPE_SKILL, 19, 2001);
+    set(Key::KEY_TYPE_SKILL, 0, 2000);
     set(Key::KEY_TYPE_SKILL, 20, 2001);
     set(Key::KEY_TYPE_SKILL, -1, 2001);
     set(Key::KEY_TYPE_SKILL, 1, -5);
     set(Key::KEY_TYPE_ITEM, 2, -5);
     set(Key::KEY_TYPE_NULL, 3, 2001);
-    EXPECT_THAT(bar(), testing::ElementsAre(std::pair(0, 2001), std::pair(19, 2001)));
+    EXPECT_THAT(bar(), testing::ElementsAre(std::pair(19, 2001), std::pair(0, 2000)));
 }
 
 TEST_F(HudRulesTest, WelcomesAPlayerByName) {

@@ -217,6 +217,8 @@ void GuildProxy::handleNotifyGuildAddMember(const pb::NotifyGuildAddMember& noti
     const bool self = CharInfoProxy::Instance()->IsSelf(member.name());
     // Those who were there before the player are still to come.
     if (self) m_MembersComplete = false;
+    // The list of guilds is for those who have none.
+    if (self) UIAdmin::SetVisible<GuildListPanel>(false);
     AddMember(member);
     m_GuildInfo.set_cur_member(m_Members.size());
     RefreshGuildMembers();

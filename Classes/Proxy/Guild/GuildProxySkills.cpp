@@ -44,11 +44,12 @@ void GuildProxy::RefreshGuildScience() const {
     const pb::GuildInfo& guild = m_GuildInfo;
     page->ResetSciences(1);
     const int level = guild.level();
-    if (GuildLevelReader::Find(level)) {
+    if (const Store::GuildLevelInfo* current = GuildLevelReader::Find(level)) {
         GuildStudyFence::stStudy row{
             .resColor = Engine::kWhite, .title = TextOrEmpty(GuildText::Develop), .tag = level};
         bool enough = false;
-        if (const Store::GuildLevelInfo* next = GuildLevelReader::Find(level + 1)) {
+        const Store::GuildLevelInfo* next = GuildLevelReader::Find(level + 1);
+        if (next) {
             row.res = Costs(next->req1, next->req2, next->req3, level);
             enough =
                 guild.resource1() >= next->req1 && guild.resource2() >= next->req2 && guild.credits() >= next->req3;
@@ -56,8 +57,10 @@ void GuildProxy::RefreshGuildScience() const {
         } else {
             row.res = TextOrEmpty(GuildText::HighestLevel);
         }
-        row.name = UtilityHelper::format("%s.Lv%d", TextById(GuildText::GuildLevel), level);
-        row.desc = GuildLevelReader::Find(level)->description;
+        // The row offers the next level; at the top it shows the level reached.
+        const Store::GuildLevelInfo& shown = next ? *next : *current;
+        row.name = UtilityHelper::format("%s.Lv%d", TextById(GuildText::GuildLevel), shown.level);
+        row.desc = shown.description;
         row.enable = IsManager() && enough;
         page->SetSciences(0, row);
     }

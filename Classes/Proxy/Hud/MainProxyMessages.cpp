@@ -10,6 +10,7 @@
 #include "UI/Hud/MainPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Hud/TopPanel.h"
+#include "UI/Social/SocialPanel.h"
 #include "Vek/UtilityHelper.h"
 
 namespace {
@@ -60,6 +61,9 @@ void MainProxy::RefreshGamePrompts() const {
 
     ShortcutPanel* bar = UIAdmin::FetchPanel<ShortcutPanel>();
     bar->SetButtonCautionTag(ShortcutPanel::BTN_SOCIALITY, waits(pb::PromptMail));
+    if (auto* social = UIAdmin::FindPanel<SocialPanel>()) {
+        social->SetCautionActivityPage(SocialPanel::PAGE_MAIL, waits(pb::PromptMail));
+    }
     bar->SetButtonCautionTag(ShortcutPanel::BTN_GUILD, waits(pb::PromptGuildApplyFor));
     bar->SetButtonCautionTag(ShortcutPanel::BTN_CHAR, waits(pb::PromptLevelupPoint));
 

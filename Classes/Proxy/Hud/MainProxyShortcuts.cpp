@@ -65,6 +65,10 @@ bool MainProxy::SetPendingShortCut(int slot) {
     pb::RequestSetShortcutKey request;
     *request.mutable_data() = shortcut;
     SendCmd(request);
+    // Put on the bar again, a skill or an item moves: the server does the same.
+    std::erase_if(m_Shortcuts, [&](const auto& entry) {
+        return entry.second.type() == shortcut.type() && entry.second.item_id() == shortcut.item_id();
+    });
     m_Shortcuts[slot] = shortcut;
     RefreshShortcuts();
 

@@ -2,6 +2,7 @@
 
 #include "App/GameAdmin.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/Widgets/ImageView.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Object/SceneObjAdmin.h"
 #include "Scene/Task/FTaskMgr.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr float kLabelScale = 0.8f;
 constexpr float kFlightSeconds = 0.5f;
 constexpr Point kLeadWaist{0, 50};
+/// Around a name on the ground, which may be pale paving or snow.
+constexpr Size kPlateMargin{12, 4};
+constexpr const char* kPlateImage = "common/glass.png";
 
 }  // namespace
 
@@ -40,8 +44,19 @@ void FSceneObj::Init(const std::string& image, Node& parent, Point position, flo
     }
     if (SceneLabel* label = CreateLabel(*m_Sprite, 1)) {
         const Size picture = m_Sprite->ContentSize();
-        label->setPosition(picture.width / 2, picture.height + label->getContentSize().height);
-        if (scale != 0) label->setScale(kLabelScale / scale);
+        const Size text = label->getContentSize();
+        const Point at{picture.width / 2, picture.height + text.height};
+        label->setPosition(at.x, at.y);
+        // Behind the name, at a lower z.
+        ImageView* plate = m_Sprite->AddChild(Make<ImageView>(kPlateImage), 0);
+        plate->SetNineSlice();
+        plate->SetAnchor({0.5f, 0.5f});
+        plate->SetContentSize({text.width + 2 * kPlateMargin.width, text.height + 2 * kPlateMargin.height});
+        plate->SetPosition(at);
+        if (scale != 0) {
+            label->setScale(kLabelScale / scale);
+            plate->SetScale(kLabelScale / scale);
+        }
     }
 }
 

@@ -19,7 +19,9 @@ TeamFence::Member TeamFence::BindRow(Widget* row) {
 
 void TeamFence::ResetMembers(int count) {
     m_Rows.create(count);
+    // Out of a team there is nothing to leave.
     Find("empty")->SetVisible(count == 0);
+    Find("fun0")->SetVisible(count > 0);
 }
 
 void TeamFence::SetMembers(int index, const TeamMemberView& member) {

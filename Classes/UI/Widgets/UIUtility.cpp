@@ -7,6 +7,19 @@ namespace UIUtility {
 namespace {
 
 constexpr const char* kCautionTag = "_catuion_tag_";
+constexpr float kChipMargin = 10;  // Each side of the text.
+
+bool IsDark(Rgb3 color) {
+    return 0.30f * color.r + 0.59f * color.g + 0.11f * color.b < 90;
+}
+
+/// Children are placed from the text's anchor point.
+void FitChip(Widget& chip, const Text& text, bool shown) {
+    chip.SetVisible(shown);
+    const Size size = text.ContentSize();
+    chip.SetContentSize({size.width + 2 * kChipMargin, chip.ContentSize().height});
+    chip.SetPosition({(0.5f - text.Anchor().x) * size.width, (0.5f - text.Anchor().y) * size.height});
+}
 
 Widget* AddCautionTag(Widget& widget) {
     Widget* mark = widget.AddChild(Make<ImageView>("common/exclamation_tag.png"));
@@ -38,6 +51,7 @@ void SetTextOrHide(Text* widget, StringArg text) {
 void SetText(Text* widget, StringArg text, Rgb3 color) {
     widget->SetText(text);
     widget->SetColor(color);
+    if (Widget* chip = widget->FindChild("chip")) FitChip(*chip, *widget, !text.empty() && IsDark(color));
 }
 
 void SetUsable(Widget* widget, bool usable) {

@@ -13,6 +13,7 @@ void SetImageOrHide(ImageView* widget, StringArg image);
 /// Shows the text, or hides the widget when it is empty.
 void SetTextOrHide(Text* widget, StringArg text);
 
+/// A colour too dark to read on slate shows the text's child "chip", if it has one, behind the text and sized to it.
 void SetText(Text* widget, StringArg text, Rgb3 color);
 
 /// Bright and touchable, or neither.
