@@ -221,8 +221,9 @@ void GameSocket::closeSocket(std::optional<Loss> loss) {
     // Under the lock, whoever finds the connection gone also finds its event.
     const std::lock_guard lock(m_InputLock);
     if (!m_Connected.exchange(false)) return;
-    if (loss)
+    if (loss) {
         Engine::Log(loss->level, fmt::format("The connection to {}:{} was lost: {}", m_Host, m_Port, loss->reason));
+    }
     m_Socket.Shutdown();
     QueueEvent({SOCKET_EVENT_DISCONNECTED, loss.has_value()});
 }

@@ -123,7 +123,7 @@ private:
         bool midPacket = false;
     };
     Hearing m_Heard;
-    std::atomic<std::uint64_t> m_Sent = 0;
+    std::atomic<std::uint64_t> m_Sent = 0;  ///< Packets queued by `sendCmd` since the connect.
 
     // The game thread's watch.
     std::uint64_t m_ReadsSeen = 0;

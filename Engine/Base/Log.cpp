@@ -13,6 +13,7 @@ std::mutex g_Mutex;
 LogSink g_Sink;
 /// Left open until the process ends, since anything may log until then.
 std::FILE* g_File = nullptr;
+LogLevel g_TerminalLevel = LogLevel::Info;
 
 std::string Line(LogLevel level, std::string_view text) {
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
@@ -34,9 +35,12 @@ void KeepLogFile(const std::filesystem::path& file) {
         if (opened && g_File) std::fclose(std::exchange(g_File, nullptr));
         if (opened) g_File = opened;
     }
-    if (!opened)
-        LogError("{}: cannot be written: {}; the log goes to the terminal", file.native(),
-                 std::generic_category().message(error));
+    if (!opened) LogError("{}: cannot be written: {}", file.native(), std::generic_category().message(error));
+}
+
+void SetTerminalLevel(LogLevel lowest) {
+    const std::lock_guard lock(g_Mutex);
+    g_TerminalLevel = lowest;
 }
 
 void Log(LogLevel level, std::string_view text) {
@@ -48,7 +52,7 @@ void Log(LogLevel level, std::string_view text) {
         std::fputs(line.c_str(), g_File);
         std::fflush(g_File);
     }
-    if (!g_File || level != LogLevel::Info) std::fputs(line.c_str(), stderr);
+    if (level >= g_TerminalLevel) std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace Engine

@@ -18,9 +18,10 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 /// Sends the log to `sink` instead of standard error (an empty one restores that) and returns the previous sink.
 LogSink SetLogSink(LogSink sink);
 
-/// Writes every line to `file` as well, after emptying it, and lets only warnings and errors through to standard error.
-/// A sink still takes everything. When the file cannot be written, that is logged and all lines go on as before.
+/// Writes every line to `file` as well, after emptying it. A sink still takes everything instead.
 void KeepLogFile(const std::filesystem::path& file);
+/// Lines below `lowest` no longer reach standard error, though a log file still takes them.
+void SetTerminalLevel(LogLevel lowest);
 
 /// May be called from any thread.
 void Log(LogLevel level, std::string_view line);

@@ -25,7 +25,10 @@ std::unique_ptr<Runtime> Runtime::Start(const Settings& settings, const Applicat
     // The content comes first: its path may be relative to the working directory, which the state folder replaces.
     Files::SetContentDir(settings.contentDir);
     OpenStateDir(settings.stateDir);
-    if (settings.keepLog) KeepLogFile(StateDir() / kLogFile);
+    if (settings.keepLog) {
+        KeepLogFile(StateDir() / kLogFile);
+        SetTerminalLevel(LogLevel::Warning);
+    }
     if (settings.sound) Audio::OpenDevice();
     Director::Instance().SetFrameSize(window->FrameSize());
 
