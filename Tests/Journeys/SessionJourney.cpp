@@ -179,6 +179,7 @@ protected:
 
 TEST_P(SilentServerJourney, InTheWorldTheReconnectDialogComesAndARejoinThatHearsNothingEndsAtLogin) {
     EnterWorld();
+    TakeWarnings();
     FallSilent();
     Wait(kLimit - 1);
     EXPECT_TRUE(IsPlaying());
@@ -187,6 +188,7 @@ TEST_P(SilentServerJourney, InTheWorldTheReconnectDialogComesAndARejoinThatHears
     WaitUntil([] { return IsShown("Hint"); }, kPing + 2);
     EXPECT_THAT(TextsOf("Hint"), Contains("Disconnected"));
     EXPECT_FALSE(MainProxy::Instance()->IsInGame());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("was lost: nothing came for 15 s")));
 
     Retry();
     Wait(kLimit - 1);
