@@ -6,4 +6,5 @@ source scripts/common.sh
 
 install_packages
 build sanitize
-ctest --preset sanitize --parallel "$(nproc)" "$@"
+# As many tests at once as there are cores, unless CTEST_PARALLEL_LEVEL says otherwise.
+ctest --preset sanitize --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@"

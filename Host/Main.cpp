@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     Host::Options options;
     options.runtime.contentDir = Host::DefaultContentDir();
     options.runtime.stateDir = Host::DefaultStateDir();
+    options.runtime.keepLog = true;
     if (const auto exitCode = Host::ParseOptions(argc, argv, "Lanternvale, an online role-playing game.", options)) {
         return *exitCode;
     }

@@ -80,11 +80,11 @@ const Message* Game::RequestType(NET::CommandId command) const {
 
 void Game::Receive(SessionId sender, const NET::stNetPacket& packet) {
     const auto route = m_Routes.find(packet.command);
-    if (route == m_Routes.end()) return Engine::LogInfo("The server has no rule for {:#06x}", packet.command);
+    if (route == m_Routes.end()) return Engine::LogWarning("The server has no rule for {:#06x}", packet.command);
 
     const std::unique_ptr<Message> request(route->second.requestType->New());
     if (!request->ParseFromString(packet.body)) {
-        Engine::LogInfo("The server closes a connection that sent a malformed {}", request->GetTypeName());
+        Engine::LogWarning("The server closes a connection that sent a malformed {}", request->GetTypeName());
         return Disconnect(sender);
     }
     request->DiscardUnknownFields();

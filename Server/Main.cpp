@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Log.h"
 #include "Server/Server.h"
 
 namespace {
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     Engine::Files::SetContentDir(content);
+    // Its informational lines are the tables it reads, which the game's own log lists too.
+    Engine::SetTerminalLevel(Engine::LogLevel::Warning);
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
 
     Server::LocalServer server(options);

@@ -139,7 +139,7 @@ void Network::Poll(std::chrono::milliseconds patience) {
 
 void Network::Send(SessionId session, NET::CommandId command, std::string body) {
     Connection* connection = m_Sockets->Find(session);
-    if (!connection) return;
+    if (!connection || m_Silent) return;
     if (connection->unsent.size() > kMaxUnsent) {
         std::error_code ignored;
         connection->socket.shutdown(tcp::socket::shutdown_both, ignored);
@@ -150,9 +150,15 @@ void Network::Send(SessionId session, NET::CommandId command, std::string body) 
     const auto packet = connection->writer.Frame(command, std::move(body), compression);
     if (!packet) return Engine::LogError("The server's message {:#06x} does not fit into a packet", command);
 
-    const bool wasIdle = connection->unsent.empty();
-    connection->unsent += *packet;
     ++connection->traffic.toClient;
+    SendBytes(session, *packet);
+}
+
+void Network::SendBytes(SessionId session, std::string_view bytes) {
+    Connection* connection = m_Sockets->Find(session);
+    if (!connection) return;
+    const bool wasIdle = connection->unsent.empty();
+    connection->unsent += bytes;
     if (wasIdle) m_Sockets->Write(session, *connection);
 }
 

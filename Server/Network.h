@@ -38,6 +38,11 @@ public:
     /// These ignore a connection that has ended.
     void Send(SessionId session, NET::CommandId command, std::string body);
     void Close(SessionId session);
+    /// Any bytes, which the connection's packet count leaves out.
+    void SendBytes(SessionId session, std::string_view bytes);
+
+    /// A silent network sends nothing at all, but goes on receiving.
+    void SetSilent(bool silent) { m_Silent = silent; }
 
     /// The open connections, with the packets handled and sent on each.
     std::map<SessionId, NET::Traffic> Connections() const;
@@ -45,6 +50,7 @@ public:
 private:
     class Sockets;
     std::unique_ptr<Sockets> m_Sockets;
+    bool m_Silent = false;
 };
 
 }  // namespace Server

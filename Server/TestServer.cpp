@@ -45,6 +45,12 @@ void TestServer::DropConnections() {
     for (const auto& [session, traffic] : m_Network.Connections()) m_Game.Disconnect(session);
 }
 
+void TestServer::FallSilent(std::string_view lastBytes) {
+    Poll();
+    for (const auto& [session, traffic] : m_Network.Connections()) m_Network.SendBytes(session, lastBytes);
+    m_Network.SetSilent(true);
+}
+
 void TestServer::StopListening() {
     StopListening(m_Game.GetOptions().loginPort);
     StopListening(m_Game.GetOptions().zonePort);

@@ -58,6 +58,10 @@ public:
     void AnswerNext(int type, int op, const Message& answer);
 
     void DropConnections();
+    /// Sends `lastBytes` on every connection, then nothing more until `Speak`, leaving the connections open. What
+    /// comes meanwhile is received and goes unanswered.
+    void FallSilent(std::string_view lastBytes = {});
+    void Speak() { m_Network.SetSilent(false); }
     /// Connections that are open stay so. `Listen` opens the ports again.
     void StopListening();
     void StopListening(std::uint16_t port) { m_Network.StopListening(port); }

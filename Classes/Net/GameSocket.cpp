@@ -2,12 +2,22 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <system_error>
+
+#include "Engine/Base/Clock.h"
 #include "Net/CommandRegistry.h"
 
 namespace NET {
 namespace {
 
 constexpr int kReadSize = 16 * 1024;
+
+std::string Describe(PacketReader::Fault fault) {
+    if (fault == PacketReader::Fault::OversizedBody) {
+        return fmt::format("a packet announced a body of more than {} bytes", kMaxBodySize);
+    }
+    return fmt::format("a compressed body did not inflate to at most {} bytes", kMaxBodySize);
+}
 
 }  // namespace
 
@@ -37,6 +47,13 @@ bool GameSocket::connect(const char* host, std::uint16_t port) {
     m_Traffic = {};
     if (!connected) return false;
 
+    m_Host = host;
+    m_Port = port;
+    m_Heard = {};
+    m_Sent = 0;
+    m_ReadsSeen = 0;
+    m_QuietSince = Engine::Clock::Monotonic();
+
     m_Traffic.clientPort = m_Socket.GetLocalPort();
     // Set here, not by the threads, which might start only after a `close` has cleared the flags.
     m_Connected = true;
@@ -55,7 +72,7 @@ bool GameSocket::close() {
         m_SendRunning = false;
     }
     m_SendWanted.notify_one();
-    closeSocket(/*lost=*/false);
+    closeSocket(std::nullopt);
     if (m_SendThread.joinable()) m_SendThread.join();
     if (m_ReceiveThread.joinable()) m_ReceiveThread.join();
     m_Socket.Close();
@@ -86,6 +103,7 @@ bool GameSocket::sendCmd(const google::protobuf::MessageLite& message) {
     }
     m_SendWanted.notify_one();
     ++m_Traffic.toServer;
+    ++m_Sent;
     return true;
 }
 
@@ -100,6 +118,7 @@ std::unique_ptr<stNetPacket> GameSocket::popPacket() {
 }
 
 void GameSocket::update() {
+    WatchSilence();
     SocketEventHandler* handler = m_Handler;
     std::unique_lock lock(m_InputLock);
     if (!handler || m_Events.empty()) return;
@@ -150,34 +169,63 @@ void GameSocket::Flush() {
 }
 
 void GameSocket::ReceiveLoop() {
+    using Engine::LogLevel;
     PacketReader reader;
     char buffer[kReadSize];
-    while (m_Connected && !reader.IsBroken()) {
+    while (m_Connected) {
         m_Socket.Wait(StreamSocket::Direction::Read);
+        const std::uint64_t sent = m_Sent;
         const int size = m_Socket.Recv(buffer, kReadSize);
-        if (StreamSocket::checkSocketError(size)) break;
+        const int error = StreamSocket::GetError();
+        if (size == 0) return closeSocket(Loss{LogLevel::Warning, "the server closed it"});
+        if (StreamSocket::checkSocketError(size)) {
+            return closeSocket(Loss{LogLevel::Warning, std::generic_category().message(error)});
+        }
         if (size < 0) continue;
+
         reader.Feed(std::string_view(buffer, size));
-        QueuePackets(reader);
+        QueuePackets(reader, sent);
+        if (reader.IsBroken()) return closeSocket(Loss{LogLevel::Error, Describe(reader.GetFault())});
     }
-    closeSocket(/*lost=*/true);
 }
 
-void GameSocket::QueuePackets(PacketReader& reader) {
-    while (auto packet = reader.Next()) {
-        auto owned = std::make_unique<stNetPacket>(std::move(*packet));
+void GameSocket::QueuePackets(PacketReader& reader, std::uint64_t sent) {
+    std::deque<std::unique_ptr<stNetPacket>> packets;
+    while (auto packet = reader.Next()) packets.push_back(std::make_unique<stNetPacket>(std::move(*packet)));
+    {
         const std::lock_guard lock(m_InputLock);
-        m_ReceiveQueue.push_back(std::move(owned));
+        m_Heard = {m_Heard.reads + 1, sent, reader.IsMidPacket()};
+        for (auto& packet : packets) m_ReceiveQueue.push_back(std::move(packet));
     }
     m_InputArrived.notify_one();
 }
 
-void GameSocket::closeSocket(bool lost) {
+void GameSocket::WatchSilence() {
+    if (!m_Connected) return;
+    Hearing heard;
+    {
+        const std::lock_guard lock(m_InputLock);
+        heard = m_Heard;
+    }
+    const auto now = Engine::Clock::Monotonic();
+    const bool due = heard.midPacket || m_Sent > heard.sentBefore;
+    if (!due || heard.reads != m_ReadsSeen) m_QuietSince = now;
+    m_ReadsSeen = heard.reads;
+    if (now - m_QuietSince > kSilenceLimit) {
+        closeSocket(Loss{Engine::LogLevel::Warning,
+                         fmt::format("nothing came for {} s while an answer was due", kSilenceLimit.count())});
+    }
+}
+
+void GameSocket::closeSocket(std::optional<Loss> loss) {
     // Under the lock, whoever finds the connection gone also finds its event.
     const std::lock_guard lock(m_InputLock);
     if (!m_Connected.exchange(false)) return;
+    if (loss) {
+        Engine::Log(loss->level, fmt::format("The connection to {}:{} was lost: {}", m_Host, m_Port, loss->reason));
+    }
     m_Socket.Shutdown();
-    QueueEvent({SOCKET_EVENT_DISCONNECTED, lost});
+    QueueEvent({SOCKET_EVENT_DISCONNECTED, loss.has_value()});
 }
 
 void GameSocket::QueueEvent(stEvent event) {

@@ -6,8 +6,11 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
+#include "Engine/Base/Log.h"
 #include "Net/Packet.h"
 #include "Net/SocketEventHandler.h"
 #include "Net/StreamSocket.h"
@@ -18,6 +21,12 @@ class MessageLite;
 }
 
 namespace NET {
+
+/// How often the game asks the server for a ping while the character is in the world.
+inline constexpr std::chrono::seconds kPingInterval{5};
+/// A connection that owes the client an answer, or the rest of a packet, and brings nothing for this long is lost. In
+/// the world an answer is due at least every ping interval, so this leaves room for two more pings to go unanswered.
+inline constexpr std::chrono::seconds kSilenceLimit = 3 * kPingInterval;
 
 enum SocketEventType { SOCKET_EVENT_CONNECTED, SOCKET_EVENT_CONNECT_FAILED, SOCKET_EVENT_DISCONNECTED };
 
@@ -55,7 +64,7 @@ public:
     /// The oldest received packet; null when there is none, or while the receive thread holds the queue.
     std::unique_ptr<stNetPacket> popPacket();
 
-    /// Delivers at most one event.
+    /// Delivers at most one event, after ending the connection if it has been silent for too long (`kSilenceLimit`).
     void update();
 
     /// The packets queued by `sendCmd` and taken by `popPacket` since the last `connect`.
@@ -69,15 +78,25 @@ private:
     /// Writes queued packets until the socket is full. The caller holds the send lock.
     void Flush();
     void ReceiveLoop();
-    void QueuePackets(PacketReader& reader);
-    /// Ends the connection, if it has not ended yet, with its one disconnect event.
-    void closeSocket(bool lost);
+    /// `sent` is what `sendCmd` had queued when the bytes were found.
+    void QueuePackets(PacketReader& reader, std::uint64_t sent);
+    void WatchSilence();
+    /// How the connection ended, when the client did not end it.
+    struct Loss {
+        Engine::LogLevel level;
+        std::string reason;
+    };
+    /// Ends the connection, if it has not ended yet, with its one disconnect event. A loss is logged before the event
+    /// is queued, so whoever hears of it finds the reason in the log.
+    void closeSocket(std::optional<Loss> loss);
     /// The caller holds the input lock.
     void QueueEvent(stEvent event);
 
     static std::unique_ptr<GameSocket> sInstance;
 
     StreamSocket m_Socket;
+    std::string m_Host;
+    std::uint16_t m_Port = 0;
     std::atomic<bool> m_Connected = false;
     std::atomic<SocketEventHandler*> m_Handler = nullptr;
     PacketWriter m_Writer;
@@ -95,6 +114,20 @@ private:
     std::condition_variable m_InputArrived;
     std::deque<std::unique_ptr<stNetPacket>> m_ReceiveQueue;
     std::deque<stEvent> m_Events;
+
+    /// What the receive thread last heard, under the input lock. An answer is due while the server is in the middle of
+    /// a packet, or the client has sent something since it last heard from the server.
+    struct Hearing {
+        std::uint64_t reads = 0;       ///< Those that brought bytes.
+        std::uint64_t sentBefore = 0;  ///< The latest read takes as answered the packets that were sent by then.
+        bool midPacket = false;
+    };
+    Hearing m_Heard;
+    std::atomic<std::uint64_t> m_Sent = 0;  ///< Packets queued by `sendCmd` since the connect.
+
+    // The game thread's watch.
+    std::uint64_t m_ReadsSeen = 0;
+    std::chrono::steady_clock::time_point m_QuietSince;  ///< Since then an answer has been due and nothing has come.
 };
 
 }  // namespace NET

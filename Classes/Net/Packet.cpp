@@ -68,11 +68,11 @@ void PacketReader::Feed(std::string_view bytes) {
 
 std::optional<stNetPacket> PacketReader::Next() {
     const std::string_view bytes = std::string_view(m_Buffer).substr(m_Consumed);
-    if (m_Broken || bytes.size() < PacketHeader::kSize) return std::nullopt;
+    if (IsBroken() || bytes.size() < PacketHeader::kSize) return std::nullopt;
 
     const PacketHeader header = PacketHeader::Decode(bytes);
-    m_Broken = header.length > kMaxBodySize;
-    if (m_Broken || bytes.size() < PacketHeader::kSize + header.length) return std::nullopt;
+    if (header.length > kMaxBodySize) m_Fault = Fault::OversizedBody;
+    if (IsBroken() || bytes.size() < PacketHeader::kSize + header.length) return std::nullopt;
 
     std::string body(bytes.substr(PacketHeader::kSize, header.length));
     m_Consumed += PacketHeader::kSize + header.length;
@@ -80,8 +80,10 @@ std::optional<stNetPacket> PacketReader::Next() {
     if (!(header.flags & PACKET_FLAG_COMPRESSED)) return stNetPacket{header.command, std::move(body)};
 
     auto inflated = Recode(uncompress, body);
-    m_Broken = !inflated;
-    if (m_Broken) return std::nullopt;
+    if (!inflated) {
+        m_Fault = Fault::BadCompression;
+        return std::nullopt;
+    }
     return stNetPacket{header.command, std::move(*inflated)};
 }
 

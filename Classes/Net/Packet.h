@@ -78,14 +78,19 @@ public:
     /// The oldest complete packet; nothing when more bytes are needed, or once the stream is broken.
     std::optional<stNetPacket> Next();
 
+    enum class Fault { None, OversizedBody, BadCompression };
+
     /// An oversized or undecodable body was met. Nothing after it can be trusted, so the connection must end.
-    bool IsBroken() const { return m_Broken; }
+    bool IsBroken() const { return m_Fault != Fault::None; }
+    Fault GetFault() const { return m_Fault; }
+    /// Some bytes of a packet have come and the rest has not.
+    bool IsMidPacket() const { return m_Buffer.size() > m_Consumed; }
 
 private:
     PacketCipher m_Cipher;
     std::string m_Buffer;
     std::size_t m_Consumed = 0;
-    bool m_Broken = false;
+    Fault m_Fault = Fault::None;
 };
 
 }  // namespace NET

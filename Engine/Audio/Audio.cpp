@@ -94,7 +94,7 @@ bool OpenDevice() {
     if (g_Mixer.hasDevice) return true;
     snd_lib_error_set_handler(IgnoreAlsaError);
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
-        LogInfo("Playing without sound: {}", Mix_GetError());
+        LogWarning("Playing without sound: {}", Mix_GetError());
         return false;
     }
     Mix_AllocateChannels(kVoices);

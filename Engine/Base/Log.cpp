@@ -1,7 +1,9 @@
 #include "Engine/Base/Log.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 namespace Engine {
@@ -9,6 +11,14 @@ namespace {
 
 std::mutex g_Mutex;
 LogSink g_Sink;
+/// Left open until the process ends, since anything may log until then.
+std::FILE* g_File = nullptr;
+LogLevel g_TerminalLevel = LogLevel::Info;
+
+std::string Line(LogLevel level, std::string_view text) {
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    return fmt::format("{}{}\n", prefix, text);
+}
 
 }  // namespace
 
@@ -17,14 +27,32 @@ LogSink SetLogSink(LogSink sink) {
     return std::exchange(g_Sink, std::move(sink));
 }
 
-void Log(LogLevel level, std::string_view line) {
-    const std::lock_guard lock(g_Mutex);
-    if (g_Sink) {
-        g_Sink(level, line);
-    } else {
-        constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
-        std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], line).c_str(), stderr);
+void KeepLogFile(const std::filesystem::path& file) {
+    std::FILE* opened = std::fopen(file.c_str(), "w");
+    const int error = errno;
+    {
+        const std::lock_guard lock(g_Mutex);
+        if (opened && g_File) std::fclose(std::exchange(g_File, nullptr));
+        if (opened) g_File = opened;
     }
+    if (!opened) LogError("{}: cannot be written: {}", file.native(), std::generic_category().message(error));
+}
+
+void SetTerminalLevel(LogLevel lowest) {
+    const std::lock_guard lock(g_Mutex);
+    g_TerminalLevel = lowest;
+}
+
+void Log(LogLevel level, std::string_view text) {
+    const std::lock_guard lock(g_Mutex);
+    if (g_Sink) return g_Sink(level, text);
+
+    const std::string line = Line(level, text);
+    if (g_File) {
+        std::fputs(line.c_str(), g_File);
+        std::fflush(g_File);
+    }
+    if (level >= g_TerminalLevel) std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace Engine

@@ -2,19 +2,26 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
 namespace Engine {
 
-/// Errors are things that should not happen: a missing or damaged file, a malformed packet. Journeys fail on them.
-/// Warnings tell of a file that is used, yet not all of it.
+/// Warnings tell of trouble from outside that the game lives with: no sound card, a lost connection, a file that is
+/// used yet not all of it. Errors are things that should not happen: a missing or damaged file, a malformed packet.
+/// Journeys fail on errors.
 enum class LogLevel { Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
 /// Sends the log to `sink` instead of standard error (an empty one restores that) and returns the previous sink.
 LogSink SetLogSink(LogSink sink);
+
+/// Writes every line to `file` as well, after emptying it. A sink still takes everything instead.
+void KeepLogFile(const std::filesystem::path& file);
+/// Lines below `lowest` no longer reach standard error, though a log file still takes them.
+void SetTerminalLevel(LogLevel lowest);
 
 /// May be called from any thread.
 void Log(LogLevel level, std::string_view line);

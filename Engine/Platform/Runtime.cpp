@@ -4,6 +4,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Platform/State.h"
 #include "Engine/Scene/Director.h"
 
@@ -24,6 +25,10 @@ std::unique_ptr<Runtime> Runtime::Start(const Settings& settings, const Applicat
     // The content comes first: its path may be relative to the working directory, which the state folder replaces.
     Files::SetContentDir(settings.contentDir);
     OpenStateDir(settings.stateDir);
+    if (settings.keepLog) {
+        KeepLogFile(StateDir() / kLogFile);
+        SetTerminalLevel(LogLevel::Warning);
+    }
     if (settings.sound) Audio::OpenDevice();
     Director::Instance().SetFrameSize(window->FrameSize());
 

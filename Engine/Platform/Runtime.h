@@ -18,7 +18,11 @@ public:
         std::filesystem::path stateDir;
         Window::Settings window;
         bool sound = true;
+        /// Keeps the log in the state folder, `kLogFile`, and lets only warnings and errors reach the terminal.
+        bool keepLog = false;
     };
+
+    static constexpr const char* kLogFile = "lanternvale.log";
 
     /// Null on failure, with a sentence for the player in `error`.
     static std::unique_ptr<Runtime> Start(const Settings& settings, const ApplicationFactory& makeApplication,

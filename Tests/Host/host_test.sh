@@ -2,6 +2,11 @@
 # Runs the game's programs as players would. Usage: host_test.sh CASE GAME DRIVE SERVER SCREENS
 set -euo pipefail
 
+# The README's recipe for two players takes 127.0.0.1, so that case has a network, and processes, of its own.
+if [[ $1 == TwoPlayersFromTheReadmeSeeEachOtherWalk && -z ${LV_OWN_NETWORK-} ]]; then
+    LV_OWN_NETWORK=1 exec unshare --map-root-user --net --pid --fork --kill-child --mount-proc "$0" "$@"
+fi
+
 game=$2
 drive=$3
 server=$4
@@ -81,10 +86,12 @@ TakesInputAndEndsCleanly() {
     click Login/loginbk/go
     eventually grep -qs '"un": "Ann"' "$work/lanternvale/settings.json"
     xdotool key Escape
-    eventually grep -q onKeyPressed "$log"
+    eventually grep -q onKeyPressed "$work/lanternvale/lanternvale.log"
 
     kill -TERM $pid
     wait $pid || fail "the game ended with code $?"
+    grep -q "item count" "$work/lanternvale/lanternvale.log" || fail "the tables read are not in the log"
+    if grep -q "item count\|onKeyPressed" "$log"; then fail "informational lines reached the terminal"; fi
 }
 
 # Without a sound card the game plays on, and only its own line says so.
@@ -96,27 +103,17 @@ PlaysOnWithoutSound() {
     kill -TERM $pid
     wait $pid || fail "the game ended with code $?"
     if grep -q "^ALSA lib" "$log"; then fail "the sound library wrote to the terminal"; fi
+    grep -q "^warning: Playing without sound" "$log" || fail "the game did not say that it plays without sound"
 }
 
-# A loopback address of this test's own, as the journeys choose theirs: no two live processes share an id.
-private_host() {
-    echo "127.$((1 + ($$ >> 16))).$((($$ >> 8) & 255)).$(($$ & 255))"
-}
-
-declare -A to from players
+declare -A to from windows
 answer=
 
-# Starts `drive` as the player NAME, with a state folder of its own, and keeps its pipes open. It closes the other
-# players' pipes, so that each ends when its own input does.
-start_player() {
-    local name=$1 in=$work/$1.in out=$work/$1.out
-    mkfifo "$in" "$out"
-    (
-        for fd in "${to[@]}" "${from[@]}"; do exec {fd}>&-; done
-        exec "$drive" --login-host "$host" --state-dir "$work/$name" <"$in" >"$out" 2>>"$log"
-    ) &
-    players[$name]=$!
-    exec {to[$name]}>"$in" {from[$name]}<"$out"
+# Plays the window through its pipes as the player NAME.
+open_player() {
+    local name=$1
+    windows[$name]=$2
+    exec {to[$name]}>"$work/$2.in" {from[$name]}<"$work/$2.out"
 }
 
 # Gives the player a command and leaves its answer in $answer. Any refusal fails the test.
@@ -128,18 +125,12 @@ ask() {
     [[ $(jq -r .ok <<<"$answer") == true ]] || fail "$name could not $*: $answer"
 }
 
-# True once the process has ended, though it is not reaped yet.
-ended() {
-    local state
-    state=$(ps -o stat= -p "$1") || return 0
-    [[ $state == Z* ]]
-}
-
 # Ends the player as a person would, by closing its input, and requires a clean end.
 stop_player() {
+    local code=$work/${windows[$1]}.code
     exec {to[$1]}>&- {from[$1]}<&-
-    eventually ended "${players[$1]}"
-    wait "${players[$1]}" || fail "$1 ended with code $?"
+    eventually test -s "$code"
+    [[ $(<"$code") == 0 ]] || fail "$1 ended with code $(<"$code")"
 }
 
 # From the login screen to the world, as a new account with a new character.
@@ -199,14 +190,60 @@ agree_where_oswin_is() {
     near "$seen_x" "$dx" 2 && near "$seen_y" "$dy" 2 && near "$dx" "$1" "$tile"
 }
 
-TwoPlayersSeeEachOtherWalk() {
-    host=$(private_host)
-    "$server" --host "$host" >>"$log" 2>&1 &
-    local server_pid=$!
-    eventually grep -qF "Listening on $host:" "$log"
+# Types the README's recipe for two players into a fresh terminal. Its ./run.sh there is what run.sh does after the
+# build, on the programs under test, and each window it opens is a `drive` with the same options, played through the
+# pipes named after the window's state folder.
+type_recipe() {
+    local source recipe
+    source=$(cd "$(dirname "$0")/../.." && pwd)
+    recipe=$(awk '/^### Two players/ { found = 1 } found && /^    / { print substr($0, 5); code = 1; next }
+                  code { exit }' "$source/README.md")
+    [[ -n $recipe ]] || fail "the README has no recipe for two players"
 
-    start_player tamsin
-    start_player oswin
+    mkdir "$work/bin" "$work/terminal"
+    ln -s "$server" "$work/bin/lanternvale-server"
+    cat >"$work/bin/lanternvale" <<'EOF'
+#!/bin/bash
+state=$XDG_STATE_HOME/lanternvale
+for ((i = 1; i < $#; i++)); do
+    j=$((i + 1))
+    [[ ${!i} == --state-dir ]] && state=${!j}
+done
+[[ " $* " == *" --state-dir "* ]] || set -- "$@" --state-dir "$state"
+name=$(basename "$state")
+mkfifo "$work/$name.in" "$work/$name.out"
+echo "$name" >>"$work/windows"
+"$drive" "$@" <"$work/$name.in" >"$work/$name.out"
+echo $? >"$work/$name.code"
+EOF
+    chmod +x "$work/bin/lanternvale"
+    printf '#!/bin/bash\nexec %q %q "$@"\n' "$source/scripts/play.sh" "$work/bin" >"$work/terminal/run.sh"
+    chmod +x "$work/terminal/run.sh"
+
+    export work drive
+    (cd "$work/terminal" && HOME=$work && eval "$recipe") >>"$log" 2>&1 &
+    terminal=$!
+}
+
+both_windows_open() {
+    [[ -f $work/windows && $(wc -l <"$work/windows") == 2 ]]
+}
+
+server_stopped() {
+    ! pgrep -f "$work/bin/lanternvale-server" >/dev/null
+}
+
+TwoPlayersFromTheReadmeSeeEachOtherWalk() {
+    ip link set lo up
+    type_recipe
+    eventually both_windows_open
+    eventually grep -qF "Listening on 127.0.0.1:" "$log"
+    local first second
+    { read -r first && read -r second; } <"$work/windows"
+    [[ $first != "$second" ]] || fail "both windows keep their state in $first"
+    open_player tamsin "$first"
+    open_player oswin "$second"
+
     enter_world tamsin Tamsin wizard_g horde
     enter_world oswin Oswin warrior_b alliance
     eventually sees tamsin Oswin
@@ -222,9 +259,8 @@ TwoPlayersSeeEachOtherWalk() {
 
     for player in tamsin oswin; do ask "$player" shot "$screens/two_players_seen_by_$player.png"; done
     for player in tamsin oswin; do stop_player "$player"; done
-    kill -TERM "$server_pid"
-    eventually ended "$server_pid"
-    wait "$server_pid" || fail "the server ended with code $?"
+    wait "$terminal" || fail "the recipe's last line ended with code $?"
+    eventually server_stopped
     if grep -q '^error: ' "$log"; then fail "an error was logged"; fi
 }
 

@@ -2,6 +2,7 @@
 
 #include "App/GameAdmin.h"
 #include "Engine/Audio/Audio.h"
+#include "Net/GameSocket.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "ProtoCommon/ProtoLogin.pb.h"
 #include "ProtoCommon/ProtoSelectChar.pb.h"
@@ -160,6 +161,67 @@ INSTANTIATE_TEST_SUITE_P(At, CutLinkJourney,
                                          Request{"EnterGame", pb::MSG_SELECTCHAR, pb::OP_ENTER_GAME},
                                          Request{"StartGame", pb::MSG_CHARDATA, pb::OP_START_GAME}),
                          [](const auto& info) { return info.param.name; });
+
+/// The server stops answering but keeps the connection open: between two packets, or after the header of one.
+class SilentServerJourney : public SessionJourney, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr float kLimit = NET::kSilenceLimit.count();
+    static constexpr float kPing = NET::kPingInterval.count();
+
+    void FallSilent() {
+        const bool inThePacket = GetParam();
+        const auto header = NET::PacketHeader{0, NET::MakeCommandId(pb::MSG_CHARDATA, pb::OP_CHECK_PING), 100}.Encode();
+        GetServer().FallSilent(inThePacket ? std::string_view(header.data(), header.size()) : "");
+        Settle();
+    }
+    static bool IsLinked() { return NET::GameSocket::getInstance()->isConnected(); }
+};
+
+TEST_P(SilentServerJourney, InTheWorldTheReconnectDialogComesAndARejoinThatHearsNothingEndsAtLogin) {
+    EnterWorld();
+    TakeWarnings();
+    FallSilent();
+    Wait(kLimit - 1);
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_FALSE(IsShown("Hint"));
+    // The first ping that goes unanswered leaves within a ping's interval.
+    WaitUntil([] { return IsShown("Hint"); }, kPing + 2);
+    EXPECT_THAT(TextsOf("Hint"), Contains("Disconnected"));
+    EXPECT_FALSE(MainProxy::Instance()->IsInGame());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("was lost: nothing came for 15 s")));
+
+    Retry();
+    Wait(kLimit - 1);
+    EXPECT_FALSE(IsAtLogin()) << "the rejoin still waits for the login's answer";
+    WaitUntil(IsAtLogin, 2);
+    EXPECT_THAT(Toasts(), SizeIs(1));
+
+    GetServer().Speak();
+    EnterWorld();
+}
+
+TEST_P(SilentServerJourney, OnTheWayInTheLinkIsDroppedOnlyWhileAnAnswerIsDue) {
+    Hero();
+    Launch();
+    LogIn();
+    Wait(3 * kLimit);
+    EXPECT_TRUE(IsLinked()) << "nothing is due on the zone list";
+
+    FallSilent();
+    Tap("Zone/bg/hintbk/hintlogin");
+    Wait(kLimit - 1);
+    EXPECT_TRUE(IsLinked());
+    Wait(2);
+    EXPECT_FALSE(IsLinked());
+
+    GetServer().Speak();
+    Tap("Zone/bg/exit");
+    ASSERT_TRUE(IsAtLogin());
+    EnterWorld();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SilentServerJourney, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InAPacket" : "BetweenPackets"; });
 
 // Registering and creating a character wait for the server too, from screens of their own.
 TEST_F(SessionJourney, ALinkCutWhileRegisteringOrCreatingACharacterLeavesTheWayIn) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <set>
 
+#include "Engine/Base/Clock.h"
+#include "Engine/Base/Log.h"
 #include "Net/Dispatch.h"
 #include "Net/GameSocket.h"
 
@@ -17,6 +19,7 @@ namespace {
 using namespace std::literals;
 using google::protobuf::BytesValue;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSubsetOf;
 
@@ -63,11 +66,23 @@ protected:
         m_Port = m_Listener.GetLocalPort();
         m_Socket.setEventHandler(this);
         regProtoMsg(kCommand, BytesValue());
+        m_PreviousSink = Engine::SetLogSink([this](Engine::LogLevel, std::string_view line) {
+            const std::lock_guard lock(m_LogLock);
+            m_Log.emplace_back(line);
+        });
     }
 
     void TearDown() override {
         GameSocket::deleteInstance();
         releaseMsgHandler();
+        Engine::SetLogSink(std::move(m_PreviousSink));
+        Engine::Clock::Unfreeze();
+    }
+
+    /// Every line logged since the last call; the receive thread logs too.
+    std::vector<std::string> TakeLog() {
+        const std::lock_guard lock(m_LogLock);
+        return std::exchange(m_Log, {});
     }
 
     void onConnected() override { m_Events.push_back("connected"); }
@@ -121,6 +136,9 @@ protected:
     bool m_RetryWhenLost = false;
     std::vector<std::string> m_Events;
     std::vector<stNetPacket> m_Packets;
+    Engine::LogSink m_PreviousSink;
+    std::mutex m_LogLock;
+    std::vector<std::string> m_Log;
 };
 
 TEST_F(Connection, ReceivesSplitCoalescedAndCompressedPackets) {
@@ -168,19 +186,89 @@ TEST_F(Connection, ASlowPeerGetsEverythingInOrderAndCannotHoldUpClose) {
     RunUntilEvent("closed");
 }
 
-TEST_F(Connection, TheLargestBodyArrivesAndAnythingWorseLosesTheConnection) {
+TEST_F(Connection, TheLargestBodyArrivesAndAnythingWorseLosesTheConnectionWithItsReason) {
     const std::string largest(65530, 'x');
-    for (const std::string& bad : {"\0\x34\x02\xFB\xFF"s, Deflated(largest + 'x'), Deflated(std::string(100000, 'x')),
-                                   Framed(kCommand, "not zlib", PACKET_FLAG_COMPRESSED)}) {
+    const std::pair<std::string, const char*> bad[] = {
+        {"\0\x34\x02\xFB\xFF"s, "packet announced a body of more than 65530 bytes"},
+        {Deflated(largest + 'x'), "compressed body did not inflate"},
+        {Deflated(std::string(100000, 'x')), "compressed body did not inflate"},
+        {Framed(kCommand, "not zlib", PACKET_FLAG_COMPRESSED), "compressed body did not inflate"},
+    };
+    for (const auto& [packet, reason] : bad) {
         m_Events.clear();
         m_Packets.clear();
         Connect();
-        PeerSends(Framed(kCommand, largest) + Deflated(largest) + bad);
+        PeerSends(Framed(kCommand, largest) + Deflated(largest) + packet);
         RunUntilEvent("lost");
 
         EXPECT_TRUE(m_Packets == std::vector<stNetPacket>(2, {kCommand, largest}));
         EXPECT_THAT(m_Events, ElementsAre("connected", "lost"));
         EXPECT_EQ(PeerReceives(1), "");
+        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(fmt::format("localhost:{} was lost: a ", m_Port) + reason)));
+    }
+}
+
+TEST_F(Connection, APeerThatResetsTheConnectionIsLostWithTheReason) {
+    Connect();
+    ASSERT_TRUE(m_Socket.sendCmd(Request("unread")));
+    char byte = 0;
+    ASSERT_EQ(m_Peer.Recv(&byte, 1, MSG_PEEK), 1);
+    // Closing with unread bytes resets the connection.
+    m_Peer.Close();
+    RunUntilEvent("lost");
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("was lost: Connection reset by peer")));
+}
+
+TEST_F(Connection, ALinkIsLostWhenItOwesAnAnswerOrTheRestOfAPacketAndBringsNothing) {
+    struct Case {
+        const char* name;
+        bool ask;
+        std::string answer;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"idle", false, "", false},
+        {"answered", true, Framed(1, "answer"), false},
+        {"unanswered", true, "", true},
+        {"a packet cut off", false, Framed(1, "whole") + Framed(2, "cut off").substr(0, 5), true},
+        {"an answer cut off", true, Framed(1, "whole") + Framed(2, "cut off").substr(0, 8), true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Engine::Clock::Freeze(std::chrono::system_clock::now());
+        m_Socket.close();
+        RunUntil([&] { return !m_Socket.hasInput(); });
+        m_Events.clear();
+        m_Packets.clear();
+        Connect();
+        if (test.ask) {
+            ASSERT_TRUE(m_Socket.sendCmd(Request("anyone there?")));
+            PeerReceives(Framed(kCommand, Request("anyone there?").SerializeAsString()).size());
+        }
+        if (!test.answer.empty()) {
+            // A small write on the loopback arrives in one piece, so the cut-off part comes with the whole packet.
+            PeerSends(test.answer);
+            RunUntilPackets(1);
+        }
+        TakeLog();
+
+        for (const auto step : {0s, kSilenceLimit - 1s}) {
+            Engine::Clock::Advance(step);
+            m_Socket.update();
+        }
+        EXPECT_TRUE(m_Socket.isConnected());
+        Engine::Clock::Advance(2s);
+        m_Socket.update();
+        EXPECT_EQ(m_Socket.isConnected(), !test.lost);
+        if (test.lost) {
+            EXPECT_THAT(m_Events, ElementsAre("connected", "lost"));
+            EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("was lost: nothing came for 15 s while an answer was due")));
+        } else {
+            Engine::Clock::Advance(10 * kSilenceLimit);
+            m_Socket.update();
+            EXPECT_TRUE(m_Socket.isConnected());
+            EXPECT_THAT(TakeLog(), IsEmpty());
+        }
     }
 }
 
@@ -228,6 +316,7 @@ TEST_F(Connection, APeerThatVanishesIsLostOnceAndItsLastWordsArrive) {
     EXPECT_FALSE(m_Socket.sendCmd(Request("")));
     m_Socket.close();
     EXPECT_FALSE(m_Socket.hasInput());
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("was lost: the server closed it")));
 }
 
 TEST_F(Connection, HandlersMayConnectAndClose) {

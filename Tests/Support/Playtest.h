@@ -59,6 +59,7 @@ public:
     Widget& Find(std::string_view path);
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return m_Log.TakeErrors(); }
+    std::vector<std::string> TakeWarnings() { return m_Log.TakeWarnings(); }
 
     bool IsLaunched() const { return m_Player != nullptr; }
     Server::TestServer& GetServer() const { return *m_Server; }

@@ -4,6 +4,7 @@
 #include "App/GameScene.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Scene/Director.h"
+#include "Net/GameSocket.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Confirm.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr float kPingSeconds = 5;
+constexpr float kPingSeconds = std::chrono::duration<float>(NET::kPingInterval).count();
 constexpr float kEffectsVolume = 1.2f;
 constexpr float kMusicVolume = 0.8f;
 
