@@ -73,7 +73,7 @@ constexpr Ratio kRatios[] = {
      "update with 1000 units / with 250",
      {"Logic", "units_1000_ms"},
      {"Logic", "units_250_ms"},
-     4.5,
+     4,
      true},
     {"path_walled_speedup",
      "literal search / ours, walled-in goal, 400x400, 10% blocked",
