@@ -70,7 +70,10 @@ void HandleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED: runtime.SetInBackground(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: runtime.SetInBackground(false); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            runtime.SetInBackground(false);
+            g_MustRedraw = true;
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Director::Instance().CancelTouches(); break;
         default: break;
     }
