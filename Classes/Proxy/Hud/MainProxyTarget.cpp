@@ -44,6 +44,11 @@ bool MayAttackCharacter(uint32_t id) {
     return map->pkMode == Store::MapInfo::kFreePk || SceneProxy::Instance()->IsCharEnemy(id);
 }
 
+/// A row's own portrait, or the one that all of its kind share.
+std::string HeadImage(const Store::String& head, const char* common) {
+    return UtilityHelper::format("UI/race_head/%s.png", head.empty() ? common : head.c_str());
+}
+
 std::string Fraction(int64_t part, int64_t whole) {
     return UtilityHelper::format("%d/%d", part, whole);
 }
@@ -65,7 +70,7 @@ void ShowMonster(MainPanel& hud, uint32_t id) {
     const Store::MonsterInfo* row = info ? MonsterReader::Find(info->monid()) : nullptr;
     if (!row) return;
     if (row->name.empty()) return hud.ResetHeadView(false);
-    hud.SetHeadViewInfo(row->name.c_str(), "UI/race_head/monster_head.png");
+    hud.SetHeadViewInfo(row->name.c_str(), HeadImage(row->head, "monster_head"));
     if (info->maxhp() != 0) {
         hud.SetHeadViewHpMp(Fraction(info->curhp(), info->maxhp()), PercentOf(info->curhp(), info->maxhp()), "", 0);
     }
@@ -76,7 +81,7 @@ void ShowNpc(MainPanel& hud, uint32_t id) {
     const pb::MapNpcInfo* info = SceneProxy::Instance()->GetMapNpc(id);
     const Store::NpcInfo* row = info ? NpcReader::Find(info->npcid()) : nullptr;
     if (!row) return;
-    hud.SetHeadViewInfo(row->name.c_str(), "UI/race_head/npc_head.png");
+    hud.SetHeadViewInfo(row->name.c_str(), HeadImage(row->head, "npc_head"));
     hud.SetHeadViewHpMp(Fraction(kNpcHp, kNpcHp), 100, "", 100);
     hud.SetHeadViewLevel(std::to_string(kNpcLevel));
 }
