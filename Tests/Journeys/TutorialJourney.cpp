@@ -250,6 +250,7 @@ TEST_F(TutorialJourney, TheWorldMapPointsTheFirstMissionAtTheTrail) {
     EnterWorld();
     TalkTo(kScout);
     EXPECT_EQ(Find(ArrowTarget()).Tag(), 11001);
+    ExpectArrowInSightBesideItsLabel(ArrowTarget());
     Shot("tutorial_world_map");
 }
 
