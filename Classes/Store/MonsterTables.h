@@ -14,9 +14,8 @@ struct MonsterInfo {
     int viewId = 0;
     int monsterValue = 0;  ///< Unused.
     int level = 0;
-    String head;  ///< Of the portrait "UI/race_head/<head>.png"; empty for the common one.
 
-    STORE_FIELDS(id, name, viewId, monsterValue, level, head)
+    STORE_FIELDS(id, name, viewId, monsterValue, level)
 
     MonsterKey Key() const { return id; }
 };
@@ -53,9 +52,8 @@ struct NpcInfo {
     int frameCount = 0;
     int frameMs = 0;
     int npcValue = 0;  ///< Unused.
-    String head;       ///< Of the portrait "UI/race_head/<head>.png"; empty for the common one.
 
-    STORE_FIELDS(id, name, look, frameCount, frameMs, npcValue, head)
+    STORE_FIELDS(id, name, look, frameCount, frameMs, npcValue)
 
     NpcKey Key() const { return id; }
 };

@@ -82,8 +82,8 @@ TEST_F(Figures, MonstersAndNpcsHaveTheFramesThatTheirRowsCount) {
 
 TEST_F(Figures, EveryMonsterAndNpcHasAPortraitOfItsOwn) {
     std::vector<std::string> heads;
-    for (const auto& monster : MonsterReader::All()) heads.push_back(monster.head);
-    for (const auto& npc : NpcReader::All()) heads.push_back(npc.head);
+    for (const auto& monster : MonsterReader::All()) heads.push_back(fmt::format("monster_{}", monster.id));
+    for (const auto& npc : NpcReader::All()) heads.push_back(fmt::format("npc_{}", npc.id));
     std::set<std::string> pictures;
     for (const std::string& head : heads) {
         const auto picture = Engine::Files::Read(fmt::format("UI/race_head/{}.png", head));

@@ -294,7 +294,7 @@ TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {
     Select(Npc(kElder));
     EXPECT_EQ(TextOf(kInteractionButton), "Talk");
     EXPECT_EQ(TextOf("Main/headview/name"), "Elder Aldous");
-    EXPECT_EQ(TargetPortrait(), "UI/race_head/elder_aldous.png");
+    EXPECT_EQ(TargetPortrait(), "UI/race_head/npc_1.png");
     EXPECT_FALSE(IsShown("Main/headview/mp/mpvalue"));
     Tap(QuickSlot(7));
     EXPECT_FALSE(IsShown("Main/headview")) << "a quick slot lets go of an NPC";
@@ -306,7 +306,7 @@ TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {
     UnitAdmin::Instance()->SelectUnit({});
     Tap(kInteractionButton);
     EXPECT_EQ(TextOf("Main/headview/name"), "Moss Golem");
-    EXPECT_EQ(TargetPortrait(), "UI/race_head/moss_golem.png");
+    EXPECT_EQ(TargetPortrait(), "UI/race_head/monster_1006.png");
     EXPECT_EQ(TextOf(kInteractionButton), "Attack");
 
     Tap(kInteractionButton);

@@ -157,22 +157,24 @@ void SaveStrangers(const std::filesystem::path& folder) {
                 folder / "null_head.png");
 }
 
-/// Each monster and NPC row that names a portrait gets one drawn like its sprites, tint and all.
+/// Each monster and NPC row gets a portrait of its own, named by its id and drawn like its sprites, tint and all.
 void SaveTargets(const Tables& tables, const std::filesystem::path& folder) {
     std::vector<std::pair<std::string, std::function<Canvas()>>> heads;
     for (const auto& [id, source] : tables.Of<Store::MonsterInfo>()) {
         const auto view = tables.Of<Store::MonsterView>().find(source.row.viewId);
         const std::span<const Monster> monsters = Monsters();
-        if (source.row.head.empty() || view == tables.Of<Store::MonsterView>().end()) continue;
+        if (view == tables.Of<Store::MonsterView>().end()) continue;
         const Store::MonsterView& look = view->second.row;
         if (look.bodyLook < 1 || look.bodyLook > std::ssize(monsters)) continue;
-        heads.emplace_back(source.row.head, [=] { return MonsterHead(monsters[look.bodyLook - 1], look); });
+        heads.emplace_back(fmt::format("monster_{}", source.row.id),
+                           [=] { return MonsterHead(monsters[look.bodyLook - 1], look); });
     }
     for (const auto& [id, source] : tables.Of<Store::NpcInfo>()) {
         const std::span<const Person> townsfolk = Townsfolk();
         const int look = source.row.look;
-        if (source.row.head.empty() || look < 1 || look > std::ssize(townsfolk)) continue;
-        heads.emplace_back(source.row.head, [=] { return Bust(kHeadSize, kTownsfolkTheme, townsfolk[look - 1]); });
+        if (look < 1 || look > std::ssize(townsfolk)) continue;
+        heads.emplace_back(fmt::format("npc_{}", source.row.id),
+                           [=] { return Bust(kHeadSize, kTownsfolkTheme, townsfolk[look - 1]); });
     }
     ParallelForEach(heads, [&](const auto& head) { SavePicture(head.second(), folder / (head.first + ".png")); });
 }

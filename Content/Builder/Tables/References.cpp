@@ -160,7 +160,6 @@ void Check(const Needs& needs, const EffectInfo& effect) {
 
 void Check(const Needs& needs, const MonsterInfo& monster) {
     needs.Row<MonsterView>(monster.viewId);
-    needs.File("UI/race_head/{}.png", monster.head);
 }
 
 void Check(const Needs& needs, const MonsterView& view) {
@@ -171,7 +170,6 @@ void Check(const Needs& needs, const MonsterView& view) {
 
 void Check(const Needs& needs, const NpcInfo& npc) {
     needs.IdleSheet("npc", kBodyPart, npc.look);
-    needs.File("UI/race_head/{}.png", npc.head);
 }
 
 void Check(const Needs& needs, const MainMissionInfo& mission) {
