@@ -22,7 +22,8 @@ void DrawArt(const Folders& folders);
 /// Bitmap fonts and digit strips.
 void DrawFonts(const Folders& folders);
 
-/// The heads, paintings and badges of the races, and the flags of the countries.
+/// The heads, paintings and badges of the races, the portraits that the monster and NPC tables name, and the flags of
+/// the countries.
 void DrawPortraits(const Folders& folders);
 
 /// The avatar sheets of characters, monsters and NPCs.

@@ -108,6 +108,25 @@ void Renderer::PopClip() {
     m_Clips.pop_back();
 }
 
+size_t Renderer::OpenLiftScope() {
+    ++m_LiftScopes;
+    return m_Deferred.size();
+}
+
+std::vector<std::pair<Node*, DrawState>> Renderer::CloseLiftScope(size_t opened) {
+    --m_LiftScopes;
+    std::vector<std::pair<Node*, DrawState>> lifted(m_Deferred.begin() + static_cast<ptrdiff_t>(opened),
+                                                    m_Deferred.end());
+    m_Deferred.resize(opened);
+    return lifted;
+}
+
+bool Renderer::Defer(Node& node, const DrawState& parentState) {
+    if (m_LiftScopes == 0) return false;
+    m_Deferred.emplace_back(&node, parentState);
+    return true;
+}
+
 DrawState Renderer::SnappedToPixels(const DrawState& state) const {
     DrawState snapped = state;
     const Point pixel = state.transform.origin * m_PixelsPerUnit;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Engine/Base/Color.h"
@@ -14,6 +15,7 @@
 namespace Engine {
 
 class DrawList;
+class Node;
 struct ShaderEffect;
 
 enum class Blend : uint8_t {
@@ -79,6 +81,13 @@ public:
         return ClipRect().Intersects(transform.Apply(rect));
     }
 
+    /// Lifted nodes (`Node::SetLifted`) wait between the two calls, made by the layer that holds them, which then
+    /// draws them with the state of their parents.
+    size_t OpenLiftScope();
+    std::vector<std::pair<Node*, DrawState>> CloseLiftScope(size_t opened);
+    /// False outside every scope: the node is to be drawn at once.
+    bool Defer(Node& node, const DrawState& parentState);
+
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
     /// The state with its origin moved to the nearest pixel corner, which keeps text sharp.
     DrawState SnappedToPixels(const DrawState& state) const;
@@ -95,6 +104,8 @@ private:
     std::unique_ptr<DrawList> m_List;
     Ref<Texture> m_White;
     std::vector<Clip> m_Clips;
+    std::vector<std::pair<Node*, DrawState>> m_Deferred;
+    size_t m_LiftScopes = 0;
     float m_PixelsPerUnit = 1;
     double m_Pixels = 0;
 };

@@ -8,7 +8,10 @@ namespace Engine {
 /// front to back, and none keeps them from the next. A layer's position is its origin, whatever its size.
 class Layer : public Node {
 public:
-    Layer() { PlaceChildrenFromAnchor(); }
+    Layer() {
+        PlaceChildrenFromAnchor();
+        GatherLiftedNodes();
+    }
 
     /// A layer hears a touch to its end if it was shown and listening when the touch began.
     void ListenToTouches(bool listen) { m_HearsTouches = listen; }

@@ -193,17 +193,31 @@ void Node::AdvanceActions(float seconds) {
 
 void Node::Render(Renderer& renderer, const DrawState& parentState) {
     if (!m_Visible || !m_Enabled || m_Opacity == 0) return;
+    if (m_Lifted && m_Parent) {
+        if (!renderer.IsInView(parentState.transform, m_Parent->ContentRect())) return;
+        if (renderer.Defer(*this, parentState)) return;
+    }
+    RenderInPlace(renderer, parentState);
+}
+
+void Node::RenderInPlace(Renderer& renderer, const DrawState& parentState) {
     const auto opacity = static_cast<uint8_t>((m_Opacity * parentState.color.a + 127) / 255);
     const DrawState state{parentState.transform * ToParent(), {m_Color.r, m_Color.g, m_Color.b, opacity}};
     if (m_DrawBounds && !renderer.IsInView(state.transform, *m_DrawBounds)) return;
 
+    const size_t lifted = m_GathersLifted ? renderer.OpenLiftScope() : 0;
+
     if (!m_Clipping) {
         RenderContent(renderer, state);
-        return;
+    } else {
+        renderer.PushClip(state.transform.Apply(ContentRect()));
+        if (!renderer.ClipRect().IsEmpty()) RenderContent(renderer, state);
+        renderer.PopClip();
     }
-    renderer.PushClip(state.transform.Apply(ContentRect()));
-    if (!renderer.ClipRect().IsEmpty()) RenderContent(renderer, state);
-    renderer.PopClip();
+    if (!m_GathersLifted) return;
+    for (const auto& [node, nodeParentState] : renderer.CloseLiftScope(lifted)) {
+        node->RenderInPlace(renderer, nodeParentState);
+    }
 }
 
 void Node::RenderContent(Renderer& renderer, const DrawState& state) {

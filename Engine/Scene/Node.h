@@ -109,6 +109,10 @@ public:
     /// Cuts off the drawing and the touching of the subtree at the content rectangle.
     bool IsClipping() const { return m_Clipping; }
     void SetClipping(bool clipping) { m_Clipping = clipping; }
+    /// Draws the subtree over the rest of the nearest layer that holds it, and past the clipping of the nodes in
+    /// between, as long as its parent is in view: for a pointer that has to show whatever it points at.
+    bool IsLifted() const { return m_Lifted; }
+    void SetLifted(bool lifted) { m_Lifted = lifted; }
     /// Promises that the subtree draws only within `bounds` (in the node's space): out of view it is not even walked.
     void SetDrawBounds(const std::optional<Rect>& bounds) { m_DrawBounds = bounds; }
 
@@ -130,6 +134,8 @@ public:
     void Render(Renderer& renderer, const DrawState& parentState);
 
 protected:
+    /// Makes the node a layer: the lifted nodes inside it are drawn after it.
+    void GatherLiftedNodes() { m_GathersLifted = true; }
     /// Puts the origin of the node's space at the anchor point.
     void PlaceChildrenFromAnchor() { m_OriginAtAnchor = true; }
     /// Puts it at a point measured from the content's lower-left corner instead. Moving it scrolls the children.
@@ -171,12 +177,15 @@ private:
     void NotifyViewResized();
     void StopActionsOfSubtree();
     void AdvanceActions(float seconds);
+    void RenderInPlace(Renderer& renderer, const DrawState& parentState);
     void RenderContent(Renderer& renderer, const DrawState& state);
 
     bool m_Visible = true;
     bool m_Enabled = true;
     bool m_Running = false;
     bool m_Clipping = false;
+    bool m_Lifted = false;
+    bool m_GathersLifted = false;
     bool m_OriginAtAnchor = false;
     bool m_FrameUpdates = false;
     mutable bool m_ChildrenSorted = true;

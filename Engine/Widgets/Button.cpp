@@ -41,8 +41,11 @@ void Button::Draw(Renderer& renderer, const DrawState& state) {
     DrawFace(renderer, state);
 
     const Rgb3 color = ShownTitleColor();
-    const Rect title = CenteredAt(ContentRect().Center() + m_TitleOffset, m_Title.Extent());
-    m_Title.Draw(renderer, {state.transform, {color.r, color.g, color.b, state.color.a}}, title.origin);
+    m_Title.Draw(renderer, {state.transform, {color.r, color.g, color.b, state.color.a}}, TitleRect().origin);
+}
+
+Rect Button::TitleRect() const {
+    return CenteredAt(ContentRect().Center() + m_TitleOffset, m_Title.Extent());
 }
 
 }  // namespace Engine

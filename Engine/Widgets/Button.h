@@ -21,6 +21,8 @@ public:
     void SetTitleStyle(const TextStyle& style);
     /// From the button's centre.
     void SetTitleOffset(Point offset) { m_TitleOffset = offset; }
+    /// Where the title is drawn, in the button's space.
+    Rect TitleRect() const;
 
     /// Also that of the other two looks, unless they have their own.
     Rgb3 TitleColor() const { return m_TitleColor; }

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "Engine/Base/Files.h"
 #include "Engine/Formats/SpriteSheet.h"
@@ -75,6 +78,18 @@ TEST_F(Figures, MonstersAndNpcsHaveTheFramesThatTheirRowsCount) {
         }
     }
     for (const auto& npc : NpcReader::All()) ExpectAvatar("npc", kBody, npc.look, kIdle, npc.frameCount);
+}
+
+TEST_F(Figures, EveryMonsterAndNpcHasAPortraitOfItsOwn) {
+    std::vector<std::string> heads;
+    for (const auto& monster : MonsterReader::All()) heads.push_back(fmt::format("monster_{}", monster.id));
+    for (const auto& npc : NpcReader::All()) heads.push_back(fmt::format("npc_{}", npc.id));
+    std::set<std::string> pictures;
+    for (const std::string& head : heads) {
+        const auto picture = Engine::Files::Read(fmt::format("UI/race_head/{}.png", head));
+        ASSERT_TRUE(picture) << head;
+        EXPECT_TRUE(pictures.insert(*picture).second) << head << " looks like another";
+    }
 }
 
 TEST_F(Figures, EffectsHaveTheirFramesInEveryDirection) {

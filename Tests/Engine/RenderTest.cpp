@@ -1,6 +1,7 @@
 #include <functional>
 #include <random>
 
+#include "Engine/Scene/Layer.h"
 #include "Engine/Scene/ProgressBar.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/SpriteBatch.h"
@@ -99,6 +100,31 @@ TEST_F(RenderTest, NestedClipsIntersectAtAnyScale) {
     EXPECT_THAT((std::array{PixelAt(79, 60), PixelAt(140, 60), PixelAt(100, 39), PixelAt(100, 120)}),
                 testing::Each(kBlack));
     EXPECT_EQ(PixelAt(410, 410), kGreen);
+}
+
+TEST_F(RenderTest, ALiftedNodeShowsOverItsLayerAndPastItsClipsWhileItsParentIsInView) {
+    Layer* window = m_Scene->AddChild(Make<Layer>());
+    Node* list = window->AddChild(Make<Node>());
+    list->SetPosition({100, 100});
+    list->SetContentSize({100, 100});
+    list->SetClipping(true);
+    const auto pointer = [&](Point row, Rgb3 color) {
+        Sprite* holder = AddSprite(*list, SolidTexture(20, 20, kWhite), row);
+        Sprite* lifted = AddSprite(*holder, SolidTexture(10, 10, color), {5, -15});
+        lifted->SetLifted(true);
+        return lifted;
+    };
+    pointer({10, 10}, kRed);
+    pointer({10, 200}, kGreen);
+    AddSprite(*window, SolidTexture(50, 20, kBlue), {100, 80});
+    Layer* above = m_Scene->AddChild(Make<Layer>());
+    AddSprite(*above, SolidTexture(4, 4, kYellow), {115, 95});
+    Render();
+
+    EXPECT_EQ(PixelAt(112, 112), kWhite);
+    EXPECT_EQ(PixelAt(122, 98), kRed) << "past the list's edge, and over what the window draws later";
+    EXPECT_EQ(PixelAt(116, 96), kYellow) << "under the next layer";
+    EXPECT_EQ(PixelAt(117, 290), kBlack) << "its row is out of the list's view";
 }
 
 TEST_F(RenderTest, OpacityReachesChildrenButColourDoesNot) {

@@ -4,6 +4,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Widgets/LoadingBar.h"
+#include "Engine/Widgets/PictureWidget.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Social/SocialProxy.h"
@@ -36,6 +37,7 @@ protected:
     static MainPanel& Hud() { return *UIAdmin::FetchPanel<MainPanel>(); }
     static ShortcutPanel& Bar() { return *UIAdmin::FetchPanel<ShortcutPanel>(); }
     static Point Stick() { return LeadController::Instance()->GetJoystickVector(); }
+    std::string TargetPortrait() { return dynamic_cast<Engine::PictureWidget&>(Find("Main/headview/pic")).ImageName(); }
 
     void Finger(TouchPhase phase, Point place, int finger = 0) { GetPlayer().Touch(phase, place, finger); }
     bool IsWalking() {
@@ -292,6 +294,7 @@ TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {
     Select(Npc(kElder));
     EXPECT_EQ(TextOf(kInteractionButton), "Talk");
     EXPECT_EQ(TextOf("Main/headview/name"), "Elder Aldous");
+    EXPECT_EQ(TargetPortrait(), "UI/race_head/npc_1.png");
     EXPECT_FALSE(IsShown("Main/headview/mp/mpvalue"));
     Tap(QuickSlot(7));
     EXPECT_FALSE(IsShown("Main/headview")) << "a quick slot lets go of an NPC";
@@ -303,6 +306,7 @@ TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {
     UnitAdmin::Instance()->SelectUnit({});
     Tap(kInteractionButton);
     EXPECT_EQ(TextOf("Main/headview/name"), "Moss Golem");
+    EXPECT_EQ(TargetPortrait(), "UI/race_head/monster_1006.png");
     EXPECT_EQ(TextOf(kInteractionButton), "Attack");
 
     Tap(kInteractionButton);

@@ -1,6 +1,37 @@
 #include "Tests/Journeys/Journey.h"
 
+#include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/ImageView.h"
 #include "Tests/Support/WidgetPath.h"
+
+namespace {
+
+/// A window's frame is the outermost picture around the button that takes touches: the HUD's are not windows.
+const Widget* FrameOf(const Widget& button) {
+    const Widget* frame = nullptr;
+    for (const Node* node = button.Parent(); node; node = node->Parent()) {
+        const auto* picture = dynamic_cast<const ImageView*>(node);
+        if (picture && picture->IsTouchable()) frame = picture;
+    }
+    return frame;
+}
+
+/// Every button of a window lies on its frame. The close badge sits on a corner of the rim, so the rim may be
+/// overstepped by that much.
+void ExpectButtonsOnTheirFrames(const std::string& screen) {
+    constexpr float kRim = 16;
+    for (const auto& [path, widget] : WidgetPath::ListDrawn()) {
+        const Widget* frame = dynamic_cast<const Button*>(widget) ? FrameOf(*widget) : nullptr;
+        if (!frame) continue;
+        const Rect button = widget->SceneBox();
+        const Rect outer = frame->SceneBox();
+        EXPECT_TRUE(button.MinX() >= outer.MinX() - kRim && button.MaxX() <= outer.MaxX() + kRim &&
+                    button.MinY() >= outer.MinY() - kRim && button.MaxY() <= outer.MaxY() + kRim)
+            << path << " lies outside its window on " << screen;
+    }
+}
+
+}  // namespace
 
 Journey::~Journey() {
     Quit();
@@ -55,6 +86,7 @@ std::vector<std::string> Journey::Toasts() {
 }
 
 void Journey::Shot(const std::string& name) {
+    ExpectButtonsOnTheirFrames(name);
     const Outcome saved = GetPlayer().Screenshot(std::filesystem::path(LV_SCREENS_DIR) / (name + ".png"));
     EXPECT_TRUE(saved) << saved.error;
 }

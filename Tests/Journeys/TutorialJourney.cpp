@@ -1,3 +1,9 @@
+#include <cmath>
+
+#include "Engine/Formats/Image.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/ImageView.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/IUnit.h"
@@ -18,6 +24,7 @@ protected:
             Require({"there is no arrow to follow"});
         }
         const std::string target = ArrowTarget();
+        ExpectArrowInSightBesideItsLabel(target);
         Tap(target);
         WaitUntil([&] { return ArrowTarget() != target || !IsBusy(); }, kPatience);
         Wait(kGlance);
@@ -43,7 +50,112 @@ protected:
         return taps;
     }
 
+    /// Whole on the screen and in its window, and clear of the words on what it points at and on the buttons of its
+    /// panel, all the way up and down.
+    void ExpectArrowInSightBesideItsLabel(const std::string& target) {
+        const Widget& arrow = Find(target + "/guidearrow");
+        const Rect sweep = ArrowSweep(dynamic_cast<const ImageView&>(arrow));
+        EXPECT_TRUE(Holds(WidgetPath::ClipRectOf(arrow), sweep)) << "the arrow on " << target << " is cut off";
+        EXPECT_TRUE(ArrowShows(Find(target + "/guidearrow"))) << "the arrow on " << target << " is covered";
+        for (const Rect& label : LabelsAround(Find(target))) {
+            EXPECT_FALSE(label.Intersects(sweep))
+                << "the arrow on " << target << " covers the words at " << testing::PrintToString(label.origin);
+        }
+    }
+
 private:
+    /// Nearly all of the arrow's opaque pixels change the frame.
+    bool ArrowShows(Widget& arrow) {
+        constexpr double kShown = 0.9;
+        const auto frame = [&](const char* name) {
+            const std::filesystem::path file = StateDir() / name;
+            Require(GetPlayer().Screenshot(file));
+            return *Engine::LoadImage(file.string());
+        };
+        const Engine::Image with = frame("with.png");
+        arrow.SetVisible(false);
+        const Engine::Image without = frame("without.png");
+        arrow.SetVisible(true);
+
+        const Engine::Image& picture = ArrowPicture();
+        const auto& image = dynamic_cast<const ImageView&>(arrow);
+        const Rect box = arrow.SceneBox();
+        int opaque = 0, shown = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            const int row = image.IsFlippedY() ? picture.height - 1 - y : y;
+            const int screenY = with.height - static_cast<int>(box.MaxY()) + row;
+            for (int x = 0; x < picture.width; ++x) {
+                const int screenX = static_cast<int>(box.MinX()) + x;
+                if (picture.At(x, y).a < 255 || screenX < 0 || screenX >= with.width || screenY < 0 ||
+                    screenY >= with.height) {
+                    continue;
+                }
+                ++opaque;
+                if (with.At(screenX, screenY) != without.At(screenX, screenY)) ++shown;
+            }
+        }
+        return opaque > 0 && shown >= kShown * opaque;
+    }
+
+    static const Engine::Image& ArrowPicture() {
+        static const Engine::Image picture = *Engine::LoadImage("UI/control/l_080.png");
+        return picture;
+    }
+
+    static bool Holds(const Rect& outer, const Rect& inner) {
+        return inner.MinX() >= outer.MinX() && inner.MaxX() <= outer.MaxX() && inner.MinY() >= outer.MinY() &&
+               inner.MaxY() <= outer.MaxY();
+    }
+
+    /// Where the arrow's picture is painted, on the screen, between the two ends of its bob.
+    static Rect ArrowSweep(const ImageView& arrow) {
+        static const Rect painted = PaintedPart(ArrowPicture());
+        const Rect content = arrow.ContentRect();
+        const float bottom = arrow.IsFlippedY() ? painted.MinY() : content.size.height - painted.MaxY();
+        const Rect box = arrow.ToScene().Apply(
+            Rect{content.MinX() + painted.MinX(), content.MinY() + bottom, painted.size.width, painted.size.height});
+        const float rest = std::trunc((arrow.IsFlippedY() ? kArrowDistance : -kArrowDistance) * content.size.height);
+        const float low = rest - arrow.Position().y;
+        return {box.MinX(), box.MinY() + low, box.size.width, box.size.height + kArrowBob};
+    }
+
+    /// In pixels from the top-left corner.
+    static Rect PaintedPart(const Engine::Image& picture) {
+        int left = picture.width, right = 0, top = picture.height, bottom = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (picture.At(x, y).a == 0) continue;
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+        }
+        return {left, top, right - left, bottom - top};
+    }
+
+    /// The titles of the buttons of the target's panel, and the texts inside the target.
+    static std::vector<Rect> LabelsAround(const Widget& target) {
+        const auto within = [](const Node& node, const Node* ancestor) {
+            const Node* above = node.Parent();
+            while (above && above != ancestor) above = above->Parent();
+            return above != nullptr;
+        };
+        const Node* panel = &target;
+        while (panel && !dynamic_cast<const Engine::Layer*>(panel)) panel = panel->Parent();
+        std::vector<Rect> labels;
+        for (const auto& [path, widget] : WidgetPath::ListDrawn()) {
+            const auto* button = dynamic_cast<const Button*>(widget);
+            if (button && !button->Title().empty() && within(*button, panel)) {
+                labels.push_back(button->ToScene().Apply(button->TitleRect()));
+            } else if (!button && within(*widget, &target) && !widget->ShownText().empty()) {
+                labels.push_back(widget->SceneBox());
+            }
+        }
+        return labels;
+    }
+
+    // Where the arrow hangs, in shares of its height, and how far it bobs towards its target.
+    static constexpr float kArrowDistance = 0.7f;
+    static constexpr float kArrowBob = 20;
     // Seconds.
     static constexpr float kPatience = 60;
     static constexpr float kGlance = 0.1f;
@@ -138,6 +250,7 @@ TEST_F(TutorialJourney, TheWorldMapPointsTheFirstMissionAtTheTrail) {
     EnterWorld();
     TalkTo(kScout);
     EXPECT_EQ(Find(ArrowTarget()).Tag(), 11001);
+    ExpectArrowInSightBesideItsLabel(ArrowTarget());
     Shot("tutorial_world_map");
 }
 

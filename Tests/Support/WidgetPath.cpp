@@ -6,10 +6,12 @@
 #include <charconv>
 
 #include "Engine/Scene/Director.h"
+#include "Engine/Scene/Layer.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Widget.h"
 
 namespace WidgetPath {
+
 namespace {
 
 using Engine::Director;
@@ -79,18 +81,10 @@ Outcome Resolve(std::string_view path, Widget*& found) {
     return {};
 }
 
-/// The part of the screen that the node's ancestors let it draw in.
-Rect ClipRectOf(const Node& node) {
-    Rect clip = Director::Instance().VisibleRect();
-    for (const Node* above = node.Parent(); above; above = above->Parent()) {
-        if (above->IsClipping()) clip = clip.Intersection(above->SceneBox());
-    }
-    return clip;
-}
-
 bool IsDrawn(const Node& node) {
-    const Rect clip = ClipRectOf(node);
-    return node.IsShown() && !clip.IsEmpty() && clip.Intersects(node.SceneBox());
+    const Rect clip = WidgetPath::ClipRectOf(node);
+    const bool parentInView = !node.IsLifted() || !node.Parent() || IsDrawn(*node.Parent());
+    return node.IsShown() && parentInView && !clip.IsEmpty() && clip.Intersects(node.SceneBox());
 }
 
 bool IsWithin(const Node* node, const Node& ancestor) {
@@ -144,6 +138,16 @@ std::string Describe(const Node* node) {
 }
 
 }  // namespace
+
+Rect ClipRectOf(const Node& node) {
+    Rect clip = Director::Instance().VisibleRect();
+    bool lifted = node.IsLifted();
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (above->IsClipping() && !lifted) clip = clip.Intersection(above->SceneBox());
+        if (dynamic_cast<const Engine::Layer*>(above)) lifted = false;
+    }
+    return clip;
+}
 
 Widget* Find(std::string_view path) {
     Widget* widget = nullptr;

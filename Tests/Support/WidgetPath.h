@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Label;
+class Node;
 class Widget;
 }  // namespace Engine
 
@@ -16,6 +17,9 @@ class Widget;
 /// A step looks through nodes that have no name, and prefers a shown widget to a hidden one of the same name. A number
 /// that is nobody's name is an index among the child widgets, back to front.
 namespace WidgetPath {
+
+/// The part of the screen that the node's ancestors let it draw in. A lifted node escapes those inside its layer.
+Engine::Rect ClipRectOf(const Engine::Node& node);
 
 /// Shown or not; null when there is none.
 Engine::Widget* Find(std::string_view path);

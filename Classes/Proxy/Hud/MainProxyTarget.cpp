@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App/GameAdmin.h"
+#include "Engine/Base/Files.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Character/Percent.h"
 #include "Proxy/Hud/HudText.h"
@@ -44,6 +45,13 @@ bool MayAttackCharacter(uint32_t id) {
     return map->pkMode == Store::MapInfo::kFreePk || SceneProxy::Instance()->IsCharEnemy(id);
 }
 
+/// The portrait "UI/race_head/<kind>_<id>.png" of a monster or NPC row, when the content has one; else the one that
+/// all of its kind share. The tables name no portrait, so a content folder without these shows the shared one.
+std::string HeadImage(const char* kind, int id, const char* common) {
+    std::string own = UtilityHelper::format("UI/race_head/%s_%d.png", kind, id);
+    return Engine::Files::Exists(own) ? own : UtilityHelper::format("UI/race_head/%s.png", common);
+}
+
 std::string Fraction(int64_t part, int64_t whole) {
     return UtilityHelper::format("%d/%d", part, whole);
 }
@@ -65,7 +73,7 @@ void ShowMonster(MainPanel& hud, uint32_t id) {
     const Store::MonsterInfo* row = info ? MonsterReader::Find(info->monid()) : nullptr;
     if (!row) return;
     if (row->name.empty()) return hud.ResetHeadView(false);
-    hud.SetHeadViewInfo(row->name.c_str(), "UI/race_head/monster_head.png");
+    hud.SetHeadViewInfo(row->name.c_str(), HeadImage("monster", row->id, "monster_head"));
     if (info->maxhp() != 0) {
         hud.SetHeadViewHpMp(Fraction(info->curhp(), info->maxhp()), PercentOf(info->curhp(), info->maxhp()), "", 0);
     }
@@ -76,7 +84,7 @@ void ShowNpc(MainPanel& hud, uint32_t id) {
     const pb::MapNpcInfo* info = SceneProxy::Instance()->GetMapNpc(id);
     const Store::NpcInfo* row = info ? NpcReader::Find(info->npcid()) : nullptr;
     if (!row) return;
-    hud.SetHeadViewInfo(row->name.c_str(), "UI/race_head/npc_head.png");
+    hud.SetHeadViewInfo(row->name.c_str(), HeadImage("npc", row->id, "npc_head"));
     hud.SetHeadViewHpMp(Fraction(kNpcHp, kNpcHp), 100, "", 100);
     hud.SetHeadViewLevel(std::to_string(kNpcLevel));
 }

@@ -17,6 +17,8 @@ constexpr double kArrowBobRate = 7;  // Radians a second.
 
 UIAdmin::UIAdmin() : m_HostLayer(Make<Layer>()), m_GuideArrow(Make<ImageView>("UI/control/l_080.png")) {
     m_GuideArrow->SetName("guidearrow");
+    // It shows over the window that holds its target, wherever the lists in between cut off.
+    m_GuideArrow->SetLifted(true);
 }
 
 UIAdmin::~UIAdmin() = default;

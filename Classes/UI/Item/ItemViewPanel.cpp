@@ -1,6 +1,8 @@
 #include "UI/Item/ItemViewPanel.h"
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "UI/Core/PanelKit.h"
 #include "UI/Widgets/Price.h"
@@ -11,6 +13,10 @@ constexpr int kLineGap = 6;
 constexpr float kScrollBarRoom = 12;
 constexpr Point kTopLeft{0, 1};
 constexpr Point kTopRight{1, 1};
+// Of the bottom row, which holds the function buttons and then the extra ones.
+constexpr const char* kExtraButtons[] = {"decompose", "tryon", "discard", "search"};
+constexpr float kRowMargin = 20;
+constexpr float kButtonGap = 14;
 
 }  // namespace
 
@@ -28,6 +34,8 @@ void ItemViewPanel::init() {
         m_Functions[i].button = m_Frame->Child<Button>(UtilityHelper::format("fun%d", i));
         m_Functions[i].button->OnClick([this, i] { m_Functions[i].Trigger(); });
     }
+    m_RowCenter = m_Functions[kMiddle].button->Position();
+    m_ButtonSize = m_Functions[kMiddle].button->ContentSize();
     ResetFunctionButtons();
     SetItemExtraButtons({});
 }
@@ -47,11 +55,13 @@ void ItemViewPanel::SetGradeInfo(StringArg arrowImage, StringArg text, Rgb3 colo
 
 void ItemViewPanel::ResetFunctionButtons() {
     for (FunBtnPair& function : m_Functions) function.Reset();
+    ArrangeButtons();
 }
 
 void ItemViewPanel::SetFunction(Vek::CallBackPtr action, StringArg title) {
     ResetFunctionButtons();
     m_Functions[kMiddle].Init(std::move(action), title);
+    ArrangeButtons();
 }
 
 void ItemViewPanel::SetFunction(Vek::CallBackPtr left, StringArg leftTitle, Vek::CallBackPtr right,
@@ -59,6 +69,7 @@ void ItemViewPanel::SetFunction(Vek::CallBackPtr left, StringArg leftTitle, Vek:
     ResetFunctionButtons();
     m_Functions[kLeft].Init(std::move(left), leftTitle);
     m_Functions[kRight].Init(std::move(right), rightTitle);
+    ArrangeButtons();
 }
 
 Button* ItemViewPanel::GetFunction(int index) const {
@@ -70,6 +81,27 @@ void ItemViewPanel::SetItemExtraButtons(const ExtraButtons& shown) {
     m_Frame->Child("decompose")->SetVisible(shown.decompose);
     m_Frame->Child("tryon")->SetVisible(shown.tryOn);
     m_Frame->Child("search")->SetVisible(shown.search);
+    ArrangeButtons();
+}
+
+void ItemViewPanel::ArrangeButtons() {
+    std::vector<Widget*> row;
+    for (const FunBtnPair& function : m_Functions) {
+        if (function.button->IsEnabled()) row.push_back(function.button);
+    }
+    for (const char* name : kExtraButtons) {
+        if (Widget* button = m_Frame->Child(name); button->IsVisible()) row.push_back(button);
+    }
+    if (row.empty()) return;
+    const auto count = static_cast<float>(row.size());
+    const float room = m_Frame->ContentSize().width - 2 * kRowMargin - kButtonGap * (count - 1);
+    const float width = std::min(m_ButtonSize.width, room / count);
+    float x = m_RowCenter.x - (width + kButtonGap) * (count - 1) / 2;
+    for (Widget* button : row) {
+        button->SetContentSize({width, m_ButtonSize.height});
+        button->SetPosition({x, m_RowCenter.y});
+        x += width + kButtonGap;
+    }
 }
 
 float ItemViewPanel::ContentWidth() const {

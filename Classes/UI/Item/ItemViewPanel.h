@@ -72,9 +72,14 @@ private:
 
     void init() override;
     float ContentWidth() const;
+    /// Spaces out the buttons that are shown along the bottom row.
+    void ArrangeButtons();
 
     Widget* m_Frame = nullptr;
     ItemIcon m_Icon;
     std::optional<RichViewImpl> m_Content;
     std::array<FunBtnPair, kButtonCount> m_Functions;
+    /// The place and size of a button alone in the bottom row.
+    Point m_RowCenter;
+    Size m_ButtonSize;
 };

@@ -111,6 +111,10 @@ void Pen::Line(const Path& path, double width, Rgb color, double alpha) {
     m_Canvas.Stroke(Hex(color, alpha), width);
 }
 
+void Pen::Picture(const Canvas& picture, Point topLeft) {
+    m_Canvas.Draw(picture, topLeft);
+}
+
 void Pen::Glow(Point center, double radius, Rgb color, double alpha) {
     Fill(Path::Circle(center.x, center.y, radius), Paint::Radial(center, radius,
                                                                  {{0, Hex(color, alpha)},

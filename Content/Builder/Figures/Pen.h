@@ -44,6 +44,8 @@ public:
     void Fill(const Path& path, Rgb color, double alpha = 1);
     void Fill(const Path& path, const Paint& paint);
     void Line(const Path& path, double width, Rgb color, double alpha = 1);
+    /// Its top-left corner at `topLeft`, a pixel to a unit.
+    void Picture(const Canvas& picture, Point topLeft);
     /// A soft spot of light.
     void Glow(Point center, double radius, Rgb color, double alpha = 1);
 

@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Content/Builder/Figures/Monsters.h"
 #include "Content/Builder/Figures/Tile.h"
 #include "Content/Builder/Figures/Wardrobe.h"
 #include "Content/Builder/Steps.h"
+#include "Content/Builder/Tables/Tables.h"
 #include "Content/Builder/Tools/Parallel.h"
 #include "Content/Builder/Tools/Pictures.h"
 
@@ -13,6 +19,11 @@ namespace {
 constexpr int kHeadSize = 80;
 constexpr int kSmallHeadSize = 44;
 constexpr Rgb kSlate = 0x4a5068;
+constexpr Rgb kTownsfolkTheme = 0xc8983c;
+constexpr Rgb kMonsterTheme = 0x9a3430;
+// The tint shader's units: the table's saturation and lightness are counted in 250ths and 100ths.
+constexpr double kSaturationUnit = 250;
+constexpr double kLightnessUnit = 100;
 
 Canvas Bust(int size, Rgb theme, Person person) {
     person.back = {};
@@ -20,6 +31,33 @@ Canvas Bust(int size, Rgb theme, Person person) {
         const auto closeUp = pen.At({0, 77}, 0, 1.05);
         Draw(pen, person.outfit, {}, Facing::Down);
         Draw(pen, person.head, {}, Facing::Down);
+    });
+}
+
+/// The top of the monster, filling the tile whatever its size.
+Canvas MonsterHead(Monster monster, const Store::MonsterView& look) {
+    constexpr int kProbeSize = 400;
+    // Shares of the monster's height and width: the feet and the tips of wings and arms are left out.
+    constexpr double kShownHeight = 0.8;
+    constexpr double kShownWidth = 0.7;
+    constexpr double kRoom = 68;  // Of the tile's 80.
+    const PixelRect drawn = DrawCentered(kProbeSize, kProbeSize, [&](Pen& pen) { monster(pen, {}); }).DrawnBounds();
+    const double scale = kRoom / std::max(drawn.width * kShownWidth, drawn.height * kShownHeight);
+    const Point top{drawn.x + drawn.width / 2.0 - kProbeSize / 2, drawn.y - kProbeSize / 2.0};
+    Canvas figure = DrawCentered(
+        kHeadSize, kHeadSize,
+        [&](Pen& pen) {
+            const auto tile = pen.At({}, 0, kHeadSize / 80.0);
+            const auto placed = pen.At({-top.x * scale, -kRoom / 2 - top.y * scale}, 0, scale);
+            monster(pen, {});
+        },
+        1.05);
+    if (look.hue != 0 || look.saturation != 0 || look.lightness != 0) {
+        figure.ShiftColors(look.hue, look.saturation / kSaturationUnit, look.lightness / kLightnessUnit);
+    }
+    return DrawTile(kHeadSize, kMonsterTheme, [&](Pen& pen) {
+        const auto pixels = pen.At({-40, -40}, 0, 80.0 / kHeadSize);
+        pen.Picture(figure, {0, 0});
     });
 }
 
@@ -107,20 +145,38 @@ void SaveRace(const Race& race, const Folders& folders) {
     SavePicture(Badge(race), folders.output / "UI/race_badge" / file);
 }
 
+// The portraits that rows without one of their own fall back on, and the blank one of an unknown race.
 void SaveStrangers(const std::filesystem::path& folder) {
-    SavePicture(Bust(kHeadSize, 0xc8983c, Townsfolk().front()), folder / "npc_head.png");
-    SavePicture(DrawTile(kHeadSize, 0x9a3430,
-                         [](Pen& pen) {
-                             const auto closeUp = pen.At({0, 80}, 0, 0.9);
-                             Monsters().back()(pen, {});
-                         }),
-                folder / "monster_head.png");
+    SavePicture(Bust(kHeadSize, kTownsfolkTheme, Townsfolk().front()), folder / "npc_head.png");
+    SavePicture(MonsterHead(Monsters().back(), {}), folder / "monster_head.png");
     SavePicture(DrawTile(kHeadSize, kSlate,
                          [](Pen& pen) {
                              pen.Fill(Path::Circle(0, -6, 18).Move({-28, 40}).Curve({-26, 6}, {26, 6}, {28, 40}),
                                       Darker(kSlate, 0.55));
                          }),
                 folder / "null_head.png");
+}
+
+/// Each monster and NPC row gets a portrait of its own, named by its id and drawn like its sprites, tint and all.
+void SaveTargets(const Tables& tables, const std::filesystem::path& folder) {
+    std::vector<std::pair<std::string, std::function<Canvas()>>> heads;
+    for (const auto& [id, source] : tables.Of<Store::MonsterInfo>()) {
+        const auto view = tables.Of<Store::MonsterView>().find(source.row.viewId);
+        const std::span<const Monster> monsters = Monsters();
+        if (view == tables.Of<Store::MonsterView>().end()) continue;
+        const Store::MonsterView& look = view->second.row;
+        if (look.bodyLook < 1 || look.bodyLook > std::ssize(monsters)) continue;
+        heads.emplace_back(fmt::format("monster_{}", source.row.id),
+                           [=] { return MonsterHead(monsters[look.bodyLook - 1], look); });
+    }
+    for (const auto& [id, source] : tables.Of<Store::NpcInfo>()) {
+        const std::span<const Person> townsfolk = Townsfolk();
+        const int look = source.row.look;
+        if (look < 1 || look > std::ssize(townsfolk)) continue;
+        heads.emplace_back(fmt::format("npc_{}", source.row.id),
+                           [=] { return Bust(kHeadSize, kTownsfolkTheme, townsfolk[look - 1]); });
+    }
+    ParallelForEach(heads, [&](const auto& head) { SavePicture(head.second(), folder / (head.first + ".png")); });
 }
 
 }  // namespace
@@ -131,6 +187,7 @@ void Builder::DrawPortraits(const Folders& folders) {
     const std::span<const Race> races = Races();
     ParallelForEach(races, [&](const Race& race) { SaveRace(race, folders); });
     SaveStrangers(folders.output / "UI/race_head");
+    SaveTargets(ReadTables(folders.source), folders.output / "UI/race_head");
     for (const Country& country : kCountries) {
         SavePicture(Flag(country), folders.output / fmt::format("UI/country/{}.png", country.name));
     }

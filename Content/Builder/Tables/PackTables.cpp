@@ -72,16 +72,21 @@ std::string SourceName(std::string_view tableFile) {
     return std::string(tableFile.substr(0, std::min(tableFile.find("_info_c.dat"), tableFile.find("_c.dat"))));
 }
 
-void PackTables(const Folders& folders) {
-    Sources sources = ReadSources(folders.source);
+Tables ReadTables(const fs::path& contentSource) {
+    Sources sources = ReadSources(contentSource);
     Tables tables;
     Store::ForEachTable([&]<class Row>(const Row&) {
         if (const auto source = sources.extract(SourceName(Row::kFile))) {
             for (const JsonRow& row : source.mapped()) AddRow<Row>(row, tables.Of<Row>());
         }
-        SaveTable<Row>(tables.Of<Row>(), folders.output);
     });
     for (const auto& [name, rows] : sources) Engine::LogError("Tables/{}: no table has this name", name);
+    return tables;
+}
+
+void PackTables(const Folders& folders) {
+    const Tables tables = ReadTables(folders.source);
+    Store::ForEachTable([&]<class Row>(const Row&) { SaveTable<Row>(tables.Of<Row>(), folders.output); });
     CheckReferences(tables);
 }
 

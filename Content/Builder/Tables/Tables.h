@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ private:
 
 /// The name that a table's sources go by: "item" for "item_info_c.dat".
 std::string SourceName(std::string_view tableFile);
+
+/// The rows of the sources under `<contentSource>/Tables`. Logs an error for each that does not fit its table.
+Tables ReadTables(const std::filesystem::path& contentSource);
 
 /// Logs an error for each row that names a missing row, or a file that is missing from the content folder.
 void CheckReferences(const Tables& tables);

@@ -1,6 +1,8 @@
 #include "Content/Builder/Tools/Canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numbers>
 
 namespace Builder {
@@ -15,6 +17,51 @@ cairo_t* CreateContext(int width, int height) {
     cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
     return context;
+}
+
+using Rgb = std::array<double, 3>;
+
+/// Hue in turns, saturation, lightness.
+Rgb ToHsl(const Rgb& rgb) {
+    const auto [r, g, b] = rgb;
+    const double high = std::max({r, g, b});
+    const double low = std::min({r, g, b});
+    const double chroma = high - low;
+    const double lightness = (high + low) / 2;
+    if (chroma < 0.001) return {0, 0, lightness};
+    const double sixths = high == r ? (g - b) / chroma : high == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+    return {sixths / 6, chroma / (1 - std::abs(2 * lightness - 1)), lightness};
+}
+
+Rgb ToRgb(const Rgb& hsl) {
+    const auto [hue, saturation, lightness] = hsl;
+    Rgb rgb;
+    for (size_t i = 0; i < rgb.size(); ++i) {
+        const double sixths = std::fmod(std::fmod(hue * 6 + std::array{0, 4, 2}[i], 6) + 6, 6);
+        const double share = std::clamp(std::abs(sixths - 3) - 1, 0.0, 1.0);
+        rgb[i] = lightness + saturation * (share - 0.5) * (1 - std::abs(2 * lightness - 1));
+    }
+    return rgb;
+}
+
+/// Of a premultiplied 0xAARRGGBB pixel, as the tint shader computes it.
+uint32_t ShiftedColor(uint32_t pixel, double degrees, double saturation, double lightness) {
+    const uint32_t alpha = pixel >> 24;
+    if (alpha == 0) return pixel;
+    Rgb rgb;
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = std::min((pixel >> (16 - 8 * i) & 0xff) / double(alpha), 1.0);
+    Rgb hsl = ToHsl(rgb);
+    hsl[0] += degrees / 360;
+    hsl[1] = std::clamp(hsl[1] * (1 + saturation), 0.0, 1.0);
+    rgb = ToRgb(hsl);
+    const double toward = lightness < 0 ? 0 : 1;
+    const double share = std::min(std::abs(lightness), 1.0);
+    uint32_t shifted = alpha << 24;
+    for (size_t i = 0; i < rgb.size(); ++i) {
+        const double channel = std::clamp(rgb[i] + (toward - rgb[i]) * share, 0.0, 1.0);
+        shifted |= static_cast<uint32_t>(std::lround(channel * alpha)) << (16 - 8 * i);
+    }
+    return shifted;
 }
 
 }  // namespace
@@ -152,6 +199,15 @@ Canvas Canvas::Cropped(PixelRect area) const {
     Canvas cropped(area.width, area.height);
     cropped.Draw(*this, {-area.x, -area.y});
     return cropped;
+}
+
+void Canvas::ShiftColors(double degrees, double saturation, double lightness) {
+    cairo_surface_flush(Surface());
+    for (int y = 0; y < Height(); ++y) {
+        auto* row = const_cast<uint32_t*>(Row(y).data());
+        for (int x = 0; x < Width(); ++x) row[x] = ShiftedColor(row[x], degrees, saturation, lightness);
+    }
+    cairo_surface_mark_dirty(Surface());
 }
 
 }  // namespace Builder

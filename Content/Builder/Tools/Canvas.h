@@ -64,6 +64,10 @@ public:
     PixelRect DrawnBounds() const;
     Canvas Cropped(PixelRect area) const;
 
+    /// What the client's tint shader does to a sprite: turns the hue by `degrees`, and moves saturation and lightness
+    /// by shares in [-1, 1].
+    void ShiftColors(double degrees, double saturation, double lightness);
+
 private:
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> m_Context;
 };
