@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "App/GameAdmin.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Formats/Image.h"
@@ -70,8 +72,11 @@ void WorldTest::TearDown() {
 }
 
 TMXTiledMapEx* WorldTest::LoadMap(const std::vector<std::string>& rows) {
-    m_Folder.Write("maps/ground.png", WhiteSquare(kTile));
-    m_Folder.Write("maps/tree.png", WhiteSquare(kTreeSize));
+    // Once: the last map may still be reading them in the background.
+    if (!std::filesystem::exists(m_Folder.Path() / "maps/tree.png")) {
+        m_Folder.Write("maps/ground.png", WhiteSquare(kTile));
+        m_Folder.Write("maps/tree.png", WhiteSquare(kTreeSize));
+    }
     const std::string path = m_Folder.Write(
         "maps/field.tmx",
         fmt::format(
