@@ -212,4 +212,23 @@ TEST_F(MissionJourney, AutoPlayFollowsTheTrackerToAKillMissionsMonstersAndFights
     fightOnAfterTapping(kInteractionButton, "Ready to hand in");
 }
 
+TEST_F(MissionJourney, AutoPlayLeavesTheLeadWithTheNpcThatTheTrackerLedItToTalkTo) {
+    constexpr int kWordFromTheScout = 6;
+    Hero({.name = "Wren", .level = 5});
+    for (int id = 1; id < kWordFromTheScout; ++id) GiveMission(id, pb::MissionData::CLOSED);
+    GiveMission(kWordFromTheScout);
+    StartOn(kMeadow);
+    EnterWorld();
+    ASSERT_TRUE(HangUpController::Instance()->IsHangUp());
+
+    Tap(TrackerRow(0));
+    WaitUntil([] { return IsShown("BriefMission"); }, 40);
+    const Point atTheScout = Lead().GetMapPos();
+    const size_t attacks = Sent<pb::MsgCharAttackMonster>().size();
+    Wait(5);
+    EXPECT_TRUE(IsShown("BriefMission"));
+    EXPECT_EQ(Lead().GetMapPos(), atTheScout) << "the player reads the scout's words where the scout stands";
+    EXPECT_EQ(Sent<pb::MsgCharAttackMonster>().size(), attacks);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Proxy/World/SceneProxy.h"
 #include "Proxy/World/SceneRecords.h"
 #include "Proxy/World/WorldText.h"
+#include "Scene/Behave/MoveBehaves.h"
 #include "Scene/Task/FrameEffectTask.h"
 #include "Scene/Unit/LeadController.h"
 #include "Store/MapTables.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr float kJumpLabelHeight = 150;
 constexpr Rgb3 kPkMapColor{255, 0, 0};
-/// The `object_type` of a route to an NPC.
-constexpr int kRouteToNpc = 3;
 
 void ShowJumpPoint(const pb::JumpPoint& point) {
     const Store::MapInfo* target = MapReader::Find(point.target_mapid());
@@ -106,6 +105,6 @@ void SceneProxy::handleResponseCrossMapPath(const pb::ResponseCrossMapPath& resp
 
 void SceneProxy::Behave_MoveCrossMap_Arrive(const VekMVC::Notification& note) {
     const IUnit* selected = UnitAdmin::Instance()->GetSelectUnit();
-    if (Vek::PtrToInt(note.getBody()) != kRouteToNpc || !selected || selected->GetMainType() != UNIT_TYPE_NPC) return;
-    InteractiveWithNPC(selected->GetKey().id);
+    const bool toNpc = Vek::PtrToInt(note.getBody()) == MoveCrossMapBehave::ROUTE_TO_NPC;
+    if (toNpc && selected && selected->GetMainType() == UNIT_TYPE_NPC) InteractiveWithNPC(selected->GetKey().id);
 }

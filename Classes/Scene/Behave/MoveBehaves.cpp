@@ -86,8 +86,8 @@ void MoveCrossMapBehave::MoveStop() {
 
 void MoveCrossMapBehave::Arrive() {
     Notify(BEHAVE_MOVECROSSMAP_ARRIVE, Vek::IntToPtr(m_Tag));
-    // A stop on a jump point is only a step of the way.
-    if (!m_Waypoints.empty() || !HangUpController::Instance()->IsHangUp()) return;
+    // A stop on a jump point is only a step of the way, and a talk ends auto-play.
+    if (!m_Waypoints.empty() || m_Tag == ROUTE_TO_NPC || !HangUpController::Instance()->IsHangUp()) return;
     // Auto-play gave way to the walk and takes over where it ends: it looks for a target there, and does not go back
     // to the one that it left behind.
     SceneProxy::Instance()->ClearFightingUnit();

@@ -42,6 +42,8 @@ class MoveCrossMapBehave final : public FBehave {
 public:
     /// A walk of the route has ended. Body: the route's tag, an integer.
     static inline const int BEHAVE_MOVECROSSMAP_ARRIVE = NextUIEventId();
+    /// The tag of a route to an NPC, which ends in a talk with it.
+    static constexpr int ROUTE_TO_NPC = 3;
 
     explicit MoveCrossMapBehave(IUnit& unit) : FBehave(BEHAVE_MOVE_CROSS_MAP, unit) {}
 
