@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}\n", *problem);
         return EXIT_FAILURE;
     }
-    fmt::print("Listening on {}:{} for logins and on port {} for the zone.\n", options.host, options.loginPort,
+    fmt::print("Listening on {}:{} for logins and on port {} for the game server.\n", options.host, options.loginPort,
                options.zonePort);
     std::fflush(stdout);
     Serve(server);
