@@ -132,6 +132,7 @@ TEST_F(AuctionJourney, AnItemSoldByOnePlayerIsBoughtByAnother) {
     EXPECT_NE(bob.Ask<pb::ResponseAuctionBuyItem>(pb::MSG_AUCTION, pb::OP_AUCTION_BUY_ITEM, buy).result(), 0);
     Tap(kItems + "goods/1");
     TapTooltipAction();
+    EXPECT_EQ(TextOf(kItems + "sellcount"), "1/5") << "the one withdrawn is counted no more";
 
     EXPECT_EQ(Potions(Hero()), potions - 4);
     EXPECT_EQ(Potions(buyer), potions + 4);

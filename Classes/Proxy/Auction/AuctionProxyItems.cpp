@@ -107,6 +107,7 @@ void AuctionProxy::handleResponseAuctionBackoutItem(const pb::ResponseAuctionBac
     if (response.result() != 0) return;
     RemoveSelfItem(m_Items.backoutId);
     RefreshSelfItems();
+    RefreshSellItemFenceInfo();
 }
 
 void AuctionProxy::UI_AuctionSellItem_Sell() {
