@@ -53,7 +53,7 @@ TEST_F(StillScreenJourney, OnlyFramesThatLookTheSameAreLeftUndrawn) {
     EXPECT_GT(m_Drawn, 1);
     EXPECT_EQ(m_Differing, 0);
 
-    // In the world the units breathe, the water moves and the HUD counts.
+    // In the world the units breathe and the HUD's clocks count.
     Hero();
     EnterWorld();
     ASSERT_TRUE(MainProxy::Instance()->IsInGame());
