@@ -220,6 +220,34 @@ TEST_P(SilentServerJourney, OnTheWayInTheLinkIsDroppedOnlyWhileAnAnswerIsDue) {
     EnterWorld();
 }
 
+TEST_P(SilentServerJourney, DuringAMapChangeTheDialogComesOverTheLoadingScreenAndBothItsWaysWorkAsAfterACut) {
+    EnterWorld();
+    const Server::MapLayout::Jump exit = Here().map.Jumps().front();
+    StandAt(exit.position - Point{192, 0});
+    GetServer().Hold(pb::MSG_CHARDATA, pb::OP_START_GAME);
+    TapGround(exit.position);
+    WaitUntil([] { return IsShown("Loading"); });
+    FallSilent();
+    GetServer().Release(pb::MSG_CHARDATA, pb::OP_START_GAME);
+    WaitUntil([] { return IsShown("Hint"); }, kLimit + 2);
+    Wait(0.5f);
+    Shot("reconnect_after_silence");
+    EXPECT_THAT(TextsOf("Hint"), Contains("Disconnected"));
+    EXPECT_FALSE(IsShown("Loading")) << "the dialog must not stay behind the loading screen";
+
+    GetServer().Speak();
+    Retry();
+    WaitUntil(IsPlaying);
+    EXPECT_EQ(GameAdmin::Instance()->GetCurrentMapId(), exit.mapId);
+
+    FallSilent();
+    WaitUntil([] { return IsShown("Hint"); }, kLimit + kPing + 2);
+    GetServer().Speak();
+    Accept();
+    EXPECT_TRUE(IsAtLogin());
+    EnterWorld();
+}
+
 INSTANTIATE_TEST_SUITE_P(, SilentServerJourney, testing::Bool(),
                          [](const auto& info) { return info.param ? "InAPacket" : "BetweenPackets"; });
 
