@@ -179,7 +179,7 @@ protected:
 
 TEST_P(SilentServerJourney, InTheWorldTheReconnectDialogComesAndARejoinThatHearsNothingEndsAtLogin) {
     EnterWorld();
-    TakeWarnings();
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
     FallSilent();
     Wait(kLimit - 1);
     EXPECT_TRUE(IsPlaying());
