@@ -97,13 +97,14 @@ bool GameSocket::sendCmd(const google::protobuf::MessageLite& message) {
     auto packet = m_Writer.Frame(command, message.SerializeAsString());
     if (!packet) return false;
 
+    // Counted before it can leave, so that an answer quicker than this thread can never be taken for one still due.
+    ++m_Sent;
     {
         const std::lock_guard lock(m_SendLock);
         m_SendQueue.push_back(std::move(*packet));
     }
     m_SendWanted.notify_one();
     ++m_Traffic.toServer;
-    ++m_Sent;
     return true;
 }
 

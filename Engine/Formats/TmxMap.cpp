@@ -273,7 +273,11 @@ void ParseLayers(TmxMap& map, pugi::xml_node parent, const TmxLayerBase& group, 
             map.objectGroups.push_back(ParseObjectGroup(node, group, map, templates, path));
         } else if (kind == "group") {
             Require(depth < kMaxGroupDepth, "groups of layers are nested too deeply");
-            ParseLayers(map, node, ParseLayerBase(node, group, map), templates, path, depth + 1);
+            const TmxLayerBase inner = ParseLayerBase(node, group, map);
+            // Only layers give themselves a part in the game, so a group's own properties do nothing.
+            if (!inner.properties.empty())
+                LeaveOut(map.leftOut, fmt::format("the properties of the group \"{}\"", inner.name));
+            ParseLayers(map, node, inner, templates, path, depth + 1);
         }
     }
 }

@@ -62,7 +62,7 @@ const std::string kGrove = MapWith(R"(
   <group name="outer" offsetx="10" offsety="20" opacity="0.5" parallaxx="0.5">
     <layer name="walls" offsetx="1" opacity="0.5"><properties><property name="block" value=""/></properties>
       <data encoding="base64" compression="zstd">KLUv/QRYgQAAAQAAAAAAAAACAACALAEAABUp51o=</data></layer>
-    <group name="hidden" visible="0">
+    <group name="hidden" visible="0"><properties><property name="order" value=""/></properties>
       <objectgroup name="grove" offsety="2">
         <object template="../sets/oak.tx" x="30" y="40"><properties><property name="age" value="9"/></properties></object>
         <object template="../sets/pine.tx" name="tall pine" x="50" y="60"/>
@@ -236,6 +236,7 @@ TEST_F(Formats, AMapNamesWhatItCannotShow) {
     const auto map = Load(LoadTmxMap, kGrove);
     ASSERT_TRUE(map);
     EXPECT_THAT(map->leftOut, ElementsAre("the repetition of \"sky\"", "the parallax of \"outer\"",
+                                          "the properties of the group \"hidden\"",
                                           "the animations of the tileset \"pines\"", "the texts of \"grove\""));
     EXPECT_THAT(Load(LoadTmxMap, kTown)->leftOut, testing::IsEmpty());
 }

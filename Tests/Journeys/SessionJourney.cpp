@@ -179,7 +179,7 @@ protected:
 
 TEST_P(SilentServerJourney, InTheWorldTheReconnectDialogComesAndARejoinThatHearsNothingEndsAtLogin) {
     EnterWorld();
-    TakeWarnings();
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
     FallSilent();
     Wait(kLimit - 1);
     EXPECT_TRUE(IsPlaying());
@@ -217,6 +217,34 @@ TEST_P(SilentServerJourney, OnTheWayInTheLinkIsDroppedOnlyWhileAnAnswerIsDue) {
     GetServer().Speak();
     Tap("Zone/bg/exit");
     ASSERT_TRUE(IsAtLogin());
+    EnterWorld();
+}
+
+TEST_P(SilentServerJourney, DuringAMapChangeTheDialogComesOverTheLoadingScreenAndBothItsWaysWorkAsAfterACut) {
+    EnterWorld();
+    const Server::MapLayout::Jump exit = Here().map.Jumps().front();
+    StandAt(exit.position - Point{192, 0});
+    GetServer().Hold(pb::MSG_CHARDATA, pb::OP_START_GAME);
+    TapGround(exit.position);
+    WaitUntil([] { return IsShown("Loading"); });
+    FallSilent();
+    GetServer().Release(pb::MSG_CHARDATA, pb::OP_START_GAME);
+    WaitUntil([] { return IsShown("Hint"); }, kLimit + 2);
+    Wait(0.5f);
+    Shot("reconnect_after_silence");
+    EXPECT_THAT(TextsOf("Hint"), Contains("Disconnected"));
+    EXPECT_FALSE(IsShown("Loading")) << "the dialog must not stay behind the loading screen";
+
+    GetServer().Speak();
+    Retry();
+    WaitUntil(IsPlaying);
+    EXPECT_EQ(GameAdmin::Instance()->GetCurrentMapId(), exit.mapId);
+
+    FallSilent();
+    WaitUntil([] { return IsShown("Hint"); }, kLimit + kPing + 2);
+    GetServer().Speak();
+    Accept();
+    EXPECT_TRUE(IsAtLogin());
     EnterWorld();
 }
 

@@ -184,6 +184,7 @@ TEST_F(Map, DrawsGroupsImageLayersAndTileObjectsInTheOrderOfTheFile) {
     EXPECT_THAT(map->GetBlockedTiles(), testing::ElementsAre(1));
     EXPECT_THAT(m_Log.TakeWarnings(),
                 testing::ElementsAre(testing::AllOf(testing::HasSubstr("maps/grove.tmx: left out"),
+                                                    testing::HasSubstr("the offset of \"walls\""),
                                                     testing::HasSubstr("the turns of the tiles in \"shrubs\""))));
 
     const std::vector<SpriteEx*> ordered = TreesWithViewAt(map.Get(), 0);

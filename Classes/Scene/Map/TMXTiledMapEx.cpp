@@ -87,7 +87,9 @@ void TMXTiledMapEx::AddTileLayer(const Engine::TmxMap& map, const Engine::TmxLay
     }
 }
 
+// Walls stay on the cells that hold them, as the server has them.
 void TMXTiledMapEx::AddBlockLayer(const Engine::TmxLayer& layer) {
+    if (layer.offset != Point()) Engine::LeaveOut(m_LeftOut, fmt::format("the offset of \"{}\"", layer.name));
     for (int index = 0; index < std::ssize(layer.gids); ++index) {
         if (layer.gids[index] != 0) m_BlockedTiles.push_back(index);
     }
