@@ -131,7 +131,7 @@ std::optional<pb::ResponseTakeActivityAward> ActivityRules::OnTake(Character& ch
 void ActivityRules::OnJoin(Character& character, const pb::RequestJoinActivity& request) {
     if (!Attempt(character, request.id(), false)) return;
     const Store::ActivityInfo* row = m_Game.Table<Store::ActivityInfo>().Item(request.id());
-    m_Game.ShowMessage(character, "You take part in the " + std::string(row->name) + ".");
+    m_Game.ShowMessage(character, "You have joined the " + std::string(row->name) + ".");
 }
 
 }  // namespace Server

@@ -67,13 +67,13 @@ std::optional<std::vector<Character*>> ChatRules::Audience(Character& speaker, p
         case pb::CHAT_CHANNEL_TEAM:
             audience = m_Game.Get<TeamRules>().MembersOf(speaker);
             if (audience.empty()) {
-                m_Game.ShowMessage(speaker, "You are in no team.");
+                m_Game.ShowMessage(speaker, "You are not in a team.");
                 return std::nullopt;
             }
             break;
         case pb::CHAT_CHANNEL_GUILD:
             if (speaker.guildName.empty()) {
-                m_Game.ShowMessage(speaker, "You are in no guild.");
+                m_Game.ShowMessage(speaker, "You are not in a guild.");
                 return std::nullopt;
             }
             everyone([&](const Character& c) { return c.guildName == speaker.guildName; });

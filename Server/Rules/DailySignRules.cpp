@@ -40,7 +40,7 @@ void DailySignRules::OnSign(Character& character, const pb::RequestDailySignSign
     if (book.signedOn == Today()) {
         m_Game.ShowMessage(character, "Today's award is already yours.");
     } else if (request.id() != book.day) {
-        m_Game.ShowMessage(character, "That is not the day in turn.");
+        m_Game.ShowMessage(character, "That is not the next day to sign in for.");
     } else if (const Store::DailySignInfo* row = m_Game.Table<Store::DailySignInfo>().Item(book.day);
                !row || m_Game.Get<ItemRules>().Give(character, row->itemId, row->count)) {
         book.signedOn = Today();

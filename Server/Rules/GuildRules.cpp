@@ -332,7 +332,7 @@ void GuildRules::OnInviteAnswered(Character& guest, const pb::RequestInviteResul
 GuildRules::Guild* GuildRules::ManagedBy(Character& character) {
     Guild* guild = GuildOf(character);
     if (!guild) {
-        m_Game.ShowMessage(character, "You are in no guild.");
+        m_Game.ShowMessage(character, "You are not in a guild.");
         return nullptr;
     }
     if (MemberOf(*guild, character)->title == pb::GUILD_MEMBER) {
@@ -358,7 +358,7 @@ void GuildRules::Remove(Guild& guild, Character& member) {
 
 void GuildRules::OnRemove(Character& remover, const pb::RequestGuildRemoveMember& request) {
     Guild* guild = GuildOf(remover);
-    if (!guild) return m_Game.ShowMessage(remover, "You are in no guild.");
+    if (!guild) return m_Game.ShowMessage(remover, "You are not in a guild.");
     const Member& self = *MemberOf(*guild, remover);
     Character* target = request.name().empty() ? &remover : m_Game.FindCharacter(request.name());
     Member* member = target ? MemberOf(*guild, *target) : nullptr;
@@ -392,7 +392,7 @@ void GuildRules::SetTitle(Guild& guild, Member& member, pb::GuildTitle title) {
 
 void GuildRules::OnChangeTitle(Character& changer, const pb::RequestChangeGuildTitle& request) {
     Guild* guild = GuildOf(changer);
-    if (!guild) return m_Game.ShowMessage(changer, "You are in no guild.");
+    if (!guild) return m_Game.ShowMessage(changer, "You are not in a guild.");
     const pb::GuildTitle own = MemberOf(*guild, changer)->title;
     Character* target = m_Game.FindCharacter(request.name());
     Member* member = target ? MemberOf(*guild, *target) : nullptr;
@@ -421,7 +421,7 @@ void GuildRules::OnChangeTitle(Character& changer, const pb::RequestChangeGuildT
 
 void GuildRules::OnChangeNotice(Character& writer, const pb::RequestChangeGuildNotice& request) {
     Guild* guild = GuildOf(writer);
-    if (!guild) return m_Game.ShowMessage(writer, "You are in no guild.");
+    if (!guild) return m_Game.ShowMessage(writer, "You are not in a guild.");
     if (MemberOf(*guild, writer)->title == pb::GUILD_MEMBER) {
         return m_Game.ShowMessage(writer, "Only the master and the officers may change the notice.");
     }
@@ -452,7 +452,7 @@ pb::NotifyGuildDonateResource GuildRules::OnDonate(Character& giver, const pb::R
         return Result<pb::NotifyGuildDonateResource>(kRefused);
     };
     Guild* guild = GuildOf(giver);
-    if (!guild) return refuse("You are in no guild.");
+    if (!guild) return refuse("You are not in a guild.");
     const int ore = request.resource1();
     const int crystal = request.resource2();
     auto& items = m_Game.Get<ItemRules>();
@@ -471,7 +471,7 @@ pb::NotifyGuildDonateResource GuildRules::OnDonate(Character& giver, const pb::R
     m_Game.Give(giver, pb::EGuildCredits, points);
     SendMember(*guild, *MemberOf(*guild, giver));
     SendInfo(*guild);
-    m_Game.ShowMessage(giver, "Thank you: " + std::to_string(points) + " contribution.");
+    m_Game.ShowMessage(giver, "Thank you for your contribution of " + std::to_string(points) + ".");
     return Result<pb::NotifyGuildDonateResource>(kSuccess);
 }
 
@@ -532,7 +532,7 @@ pb::ResponseGuildLearnSkill GuildRules::OnLearn(Character& learner, const pb::Re
         return Result<pb::ResponseGuildLearnSkill>(kRefused);
     };
     Guild* guild = GuildOf(learner);
-    if (!guild) return refuse("You are in no guild.");
+    if (!guild) return refuse("You are not in a guild.");
     const Store::GuildSkillInfo* skill = m_Game.Table<Store::GuildSkillInfo>().Item(request.skill_id());
     const int level = request.skill_level();
     if (!skill || level < 1 || level > guild->skills[skill->id]) return refuse("The guild has not developed that.");

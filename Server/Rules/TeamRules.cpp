@@ -131,7 +131,7 @@ void TeamRules::Join(Character& inviter, Character& guest) {
 }
 
 void TeamRules::OnLeave(Character& member, const pb::RequestLeaveTeam&) {
-    if (!TeamOf(member)) return m_Game.ShowMessage(member, "You are in no team.");
+    if (!TeamOf(member)) return m_Game.ShowMessage(member, "You are not in a team.");
     Remove(member);
 }
 

@@ -121,7 +121,7 @@ TEST_F(ChatJourney, TwoPlayersTalkWithEmoticonsAndShowEachOtherItems) {
     ChooseChannel(ChatText::Team);
     Write("Anyone?");
     Send();
-    EXPECT_THAT(Toasts(), Contains("You are in no team."));
+    EXPECT_THAT(Toasts(), Contains("You are not in a team."));
     EXPECT_EQ(Composed(), TextOrEmpty(ChatText::Team) + ":Anyone?");
 
     // Bob's name in a line opens the menu on him; a whisper goes back to him.

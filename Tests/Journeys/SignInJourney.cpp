@@ -65,7 +65,7 @@ TEST_F(SignInJourney, OnlyASignThatMovesTheDayOnIsCalledASuccess) {
     // The client believes in a day that the server does not.
     PushState(3, true);
     Tap(kGet);
-    EXPECT_THAT(Toasts(), ElementsAre("That is not the day in turn."));
+    EXPECT_THAT(Toasts(), ElementsAre("That is not the next day to sign in for."));
     EXPECT_EQ(TextOf(kTimes), "0/30");
     EXPECT_TRUE(IsToday(1));
 
