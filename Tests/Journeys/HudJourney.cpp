@@ -351,6 +351,20 @@ TEST_F(HudJourney, AShortcutIsPlacedUsedAndCoolsDown) {
     WaitUntil([&] { return IsShown(count); }, 5);
     EXPECT_EQ(TextOf(count), std::to_string(SkillReader::Find({kHeavyBlow, 1})->cooldownMs / 1000));
     EXPECT_LT(Find(QuickSlot(19) + "/icon").Z(), 0);
+    // Shaded, the skill still shows: above its count, its slot does not look like the empty one beside it.
+    const Engine::Image frame = GetPlayer().Capture();
+    const Rect cooling = Find(QuickSlot(19)).SceneBox(), empty = Find(QuickSlot(18)).SceneBox();
+    int widest = 0;
+    for (int y = static_cast<int>(cooling.size.height) / 2; y < static_cast<int>(cooling.size.height) - 8; ++y) {
+        for (int x = 8; x < static_cast<int>(cooling.size.width) - 8; ++x) {
+            const auto a =
+                frame.At(static_cast<int>(cooling.MinX()) + x, frame.height - 1 - static_cast<int>(cooling.MinY()) - y);
+            const auto b =
+                frame.At(static_cast<int>(empty.MinX()) + x, frame.height - 1 - static_cast<int>(empty.MinY()) - y);
+            widest = std::max({widest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_GE(widest, 40) << "a skill that cools down vanishes from the bar";
     Shot("shortcut_panel_cooling");
     WaitUntil([&] { return !IsShown(count); });
     EXPECT_GE(Find(QuickSlot(19) + "/icon").Z(), 0);
