@@ -35,6 +35,7 @@ public:
     /// Null restores plain drawing. All uniforms start at zero.
     void SetShader(Ref<Shader> shader) { m_Effect = {std::move(shader), {}}; }
     void SetUniform(std::string_view name, float value) { m_Effect.Set(name, value); }
+    const ShaderEffect& Effect() const { return m_Effect; }
 
 protected:
     void Draw(Renderer& renderer, const DrawState& state) override;

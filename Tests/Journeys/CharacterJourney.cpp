@@ -27,6 +27,12 @@ protected:
         return points;
     }
 
+    /// Whether a widget of that name is drawn anywhere on the screen.
+    static bool IsDrawn(std::string_view name) {
+        return std::ranges::any_of(WidgetPath::ListDrawn(),
+                                   [&](const WidgetPath::Entry& entry) { return entry.widget->Name() == name; });
+    }
+
     static AvatarMap PreviewLook() { return UnitAdmin::Instance()->GetViewUnit()->GetEquipments(); }
 };
 
@@ -71,6 +77,14 @@ TEST_F(CharacterJourney, ALevelBringsPointsThatAreSpentByTappingAndHolding) {
     EXPECT_EQ(TextOf(Page("up0")), std::to_string(strength + points - 1));
     EXPECT_FALSE(Find(Page("plus0")).IsBright());
     EXPECT_FALSE(HasCaution("Character/bg/pagebk/page0"));
+
+    // The pages take turns in one place.
+    Tap("Character/bg/pagebk/page1");
+    EXPECT_TRUE(IsDrawn("mission"));
+    EXPECT_FALSE(IsDrawn("uppoint"));
+    Tap("Character/bg/pagebk/page0");
+    EXPECT_TRUE(IsDrawn("uppoint"));
+    EXPECT_FALSE(IsDrawn("mission"));
 }
 
 TEST_F(CharacterJourney, APressWaitsForTheAnswerToTheOneBefore) {

@@ -1,5 +1,6 @@
 #include "Engine/Text/Label.h"
 #include "ProtoCommon/ProtoFight.pb.h"
+#include "ProtoCommon/ProtoScene.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Object/SceneObjAdmin.h"
@@ -194,6 +195,15 @@ TEST_F(FightJourney, TheFallenChooseWhereToRise) {
     WaitForMap(kCity);
     EXPECT_THAT(Sent<pb::RequestCharRevive>(), SizeIs(3));
     EXPECT_FALSE(Scene().IsLeadDead());
+
+    // A death that the server offers no way back from leaves the lead standing by its gravestone.
+    pb::NotifyCharDead last;
+    last.set_id(Hero().id);
+    Push(pb::MSG_GAMEDATA, pb::OP_CHAR_DEAD, last);
+    Wait(1);
+    EXPECT_FALSE(IsShown("Revive"));
+    EXPECT_TRUE(Lead().GetHost()->IsVisible());
+    EXPECT_TRUE(HasGrave(Hero().id, SCENEOBJ_GRAVE));
 }
 
 TEST_F(FightJourney, EachNameFloatsJustOverItsOwnHeadAndClearOfTheOthers) {

@@ -1,12 +1,15 @@
 #include "Engine/Widgets/CheckBox.h"
 #include "ProtoCommon/ProtoGuild.pb.h"
+#include "ProtoCommon/ProtoRelations.pb.h"
 #include "ProtoCommon/ProtoTeam.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Guild/GuildText.h"
 #include "Proxy/Social/SocialText.h"
 #include "Server/Rules/GuildRules.h"
 #include "Server/Rules/ItemIds.h"
+#include "Server/Rules/RelationRules.h"
 #include "Server/Rules/SkillRules.h"
+#include "Server/Rules/TeamRules.h"
 #include "Tests/Journeys/SocialSteps.h"
 
 namespace {
@@ -63,6 +66,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     PackBag({{Server::Item::kGuildOre, 10}, {Server::Item::kGuildCrystal, 4}});
     OpenMenu(kGuildMenu);
     EXPECT_THAT(Sent<pb::RequestGetGuildMemberList>(), IsEmpty());
+    EXPECT_THAT(Sent<pb::RequestUpdateGuildInfo>(), IsEmpty());
     EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kLamplighters, Server::Resident::kTidekeepers));
     EXPECT_EQ(TextOf("GuildList/bg/page"), "1/2");
     EXPECT_EQ(Find(fmt::format("{}/1/cond", kGuilds)).Color(), (Rgb3{255, 128, 128}));
@@ -97,6 +101,15 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     const Texts onMaster = MenuOnMember(Server::Resident::kAldric);
     EXPECT_THAT(onMaster, Not(Contains(Say(GuildText::Remove))));
     EXPECT_THAT(onMaster, Contains(TextOrEmpty(SocialText::SendMail)));
+    // A friend who is in one's team is offered neither again.
+    Server::Character& brenna = *GetGame().FindCharacter(Server::Resident::kBrenna);
+    GetGame().Get<Server::TeamRules>().Invite(Hero(), brenna);
+    pb::ResponseFriendList friends;
+    *friends.add_friend_list() = GetGame().Get<Server::RelationRules>().Describe(brenna);
+    Push(pb::MSG_RELATIONS, pb::OP_FRIEND_GET_LIST, friends);
+    EXPECT_THAT(MenuOnMember(Server::Resident::kBrenna),
+                ElementsAre(TextOrEmpty(SocialText::View), TextOrEmpty(SocialText::PrivateChat),
+                            TextOrEmpty(SocialText::SendMail)));
     // A third, whom only the server appoints, has an officer's buttons but none of an officer's entries.
     pb::NotifyChangeGuildTitle third;
     third.set_name("Wren");
@@ -105,6 +118,10 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     for (const char* button : {"auth", "approve", "add"}) EXPECT_TRUE(IsShown(Page(button))) << button;
     EXPECT_THAT(MenuOnMember("Wren"), ElementsAre(Say(GuildText::Leave)));
     EXPECT_THAT(MenuOnMember(Server::Resident::kBrenna), Not(Contains(Say(GuildText::Remove))));
+    OpenGuild();
+    EXPECT_TRUE(IsShown(Page("modify"))) << "a third may word the notice";
+    EXPECT_TRUE(Find(Page("noticebk")).IsTouchable());
+    OpenGuild(kMemberTab);
     third.set_title(pb::GUILD_MEMBER);
     Push(pb::MSG_GUILD, pb::OP_GUILD_CHANGE_TITLE, third);
     Tap(Page("switch"));

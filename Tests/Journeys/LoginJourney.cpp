@@ -1,4 +1,5 @@
 #include "Engine/Platform/State.h"
+#include "Engine/Widgets/ImageView.h"
 #include "ProtoCommon/ProtoLogin.pb.h"
 #include "ProtoCommon/ProtoSelectChar.pb.h"
 #include "Proxy/Hud/MainProxy.h"
@@ -47,6 +48,13 @@ TEST_F(LoginJourney, ANewPlayerRegistersCreatesACharacterAndEnters) {
     EXPECT_EQ(TextOf("Zone/bg/hintbk/hinttag"), TextOrEmpty(LoginText::RecommendedZone));
     Tap(kZoneHint);
 
+    const std::pair<const char*, const char*> portraits[] = {
+        {"warrior_b", "warrior_icon_b"}, {"warrior_g", "warrior_icon_g"}, {"wizard_b", "wizard_icon_b"},
+        {"wizard_g", "wizard_icon_g"},   {"archer_b", "archer_icon_b"},   {"archer_g", "archer_icon_g"}};
+    for (const auto& [button, portrait] : portraits) {
+        EXPECT_EQ(dynamic_cast<ImageView&>(Find(fmt::format("CreateRole/raceimgblock/{}", button))).ImageName(),
+                  fmt::format("UI/race_head/{}.png", portrait));
+    }
     Tap("CreateRole/raceimgblock/wizard_g");
     Tap("CreateRole/countryblock/horde");
     Type("CreateRole/nameblock/inputname", Hero().Name());

@@ -1,7 +1,10 @@
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/CheckBox.h"
 #include "Engine/Widgets/ImageView.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Proxy/Map/MiniMapProxy.h"
+#include "Scene/Map/MapData.h"
 #include "Scene/Unit/IUnit.h"
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
@@ -13,6 +16,9 @@
 #include "UI/Map/BigMapPanel.h"
 
 namespace {
+
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 constexpr int kElder = 1;
 constexpr int kScout = 10;
@@ -40,6 +46,19 @@ protected:
                 places.push_back(image->Position());
         }
         return places;
+    }
+
+    /// The texts of the labels drawn over a place on the map, and "an effect" for each animation that plays on it.
+    static std::vector<std::string> DrawnAt(Point position) {
+        constexpr float kReach = 160;
+        const Point place = MapData::Instance()->FromServerPosition(position.x, position.y);
+        std::vector<std::string> drawn;
+        for (const Ref<Node>& child : MapData::Instance()->GetOrderParent()->Children()) {
+            if (!child->IsVisible() || child->Position().DistanceTo(place) > kReach) continue;
+            if (const auto* label = dynamic_cast<const Label*>(child.Get())) drawn.push_back(label->GetText());
+            if (dynamic_cast<const Sprite*>(child.Get()) && child->HasActions()) drawn.push_back("an effect");
+        }
+        return drawn;
     }
 
     Point Scrolled() { return static_cast<ScrollView&>(Find("MiniMap/bg/mappic")).InnerPosition(); }
@@ -87,7 +106,10 @@ TEST_F(MapJourney, TheMiniMapWalksToAPlaceAnNpcAndAnExit) {
     WaitUntil([] { return IsShown("CommonDlg"); });
     Tap("CommonDlg/bg/exit");
 
-    StandAt(Here().map.Jumps().front().position - Point{192, 0});
+    const Point gate = Here().map.Jumps().front().position;
+    const std::vector<std::string> atTheGate = DrawnAt(gate);
+    EXPECT_THAT(atTheGate, UnorderedElementsAre(HasSubstr("Dewdrop Meadow"), "an effect"));
+    StandAt(gate - Point{192, 0});
     TapPlace("Dewdrop Meadow");
     WaitForMap(kMeadow);
     EXPECT_FALSE(IsShown("MiniMap"));
@@ -100,6 +122,8 @@ TEST_F(MapJourney, TheMiniMapWalksToAPlaceAnNpcAndAnExit) {
     Tap("MiniMap/bg/home");
     Accept();
     WaitForMap(kCity);
+    Wait(0.1f);
+    EXPECT_THAT(DrawnAt(gate), UnorderedElementsAreArray(atTheGate)) << "the gate is drawn anew";
 }
 
 TEST_F(MapJourney, EveryPlaceOnEveryMapCanBeReached) {

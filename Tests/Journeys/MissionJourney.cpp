@@ -32,6 +32,20 @@ TEST_F(MissionJourney, TheLogListsMissionsAndAcceptsHandsInAndGivesUp) {
     EXPECT_THAT(Tracker(), ElementsAre("[Main]A Sticky Business", "Ready to hand in", "[Side]Ivory for the Smith",
                                        "Flawless tusks: 0/3", "[Side]Poppy's Postbag", "Available"));
     Shot("quick_mission_fence");
+    // By the log's rows and the tracker's: each state has its own words.
+    const struct {
+        int row;
+        const char* desc;
+    } descriptions[] = {
+        {0, "The posts are safe. Smith Torvald has sent something to keep the slime off."},
+        {1, "Smith Torvald wants boar tusks for his hilts. Few boars have a flawless one."},
+        {2, "Courier Poppy has more errands than legs."},
+    };
+    for (const auto& [row, desc] : {descriptions[0], descriptions[2]}) {
+        Tap(TrackerRow(row));
+        EXPECT_EQ(TextOf("BriefMission/root/desc"), desc);
+        Tap("BriefMission/root/exit");
+    }
 
     OpenMenu(kCharacterMenu);
     Tap("Character/bg/pagebk/page1");
@@ -43,6 +57,10 @@ TEST_F(MissionJourney, TheLogListsMissionsAndAcceptsHandsInAndGivesUp) {
     Tap(Log("award0/slot"));
     EXPECT_THAT(TextsOf("ItemView"), Contains(HasSubstr("Wayfarer's Robe"))) << "a wizard's award";
     Tap("ItemView/bk/exit");
+    for (const auto& [row, desc] : descriptions) {
+        Tap(Log("mission/" + std::to_string(row)));
+        EXPECT_EQ(TextOf(Log("desc")), desc);
+    }
 
     Tap(Log("mission/1"));
     EXPECT_FALSE(IsShown(Log("fun0")));

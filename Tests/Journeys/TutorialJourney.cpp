@@ -4,6 +4,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/ImageView.h"
+#include "ProtoCommon/ProtoMission.pb.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/IUnit.h"
@@ -269,10 +270,22 @@ TEST_F(TutorialJourney, TheForgesArrowLeadsBackFromTheWrongPageAndFromAClosedWin
 }
 
 TEST_F(TutorialJourney, TheNextCharacterFindsNoArrowAndAVeteranIsGuidedOnlyToHandIn) {
+    Hero({.name = "Wren", .level = 14});
     GiveMission(1);
     EnterWorld();
     EXPECT_EQ(ArrowTarget(), TrackerRow(0));
     Shot("tutorial_tracker");
+
+    // A second guided mission waits for the first guide to end.
+    pb::NotifyUpdateMission forge;
+    forge.mutable_data()->set_id(1111);
+    forge.mutable_data()->set_state(pb::MissionData::UNCOMPLETE);
+    Push(pb::MSG_MISSION, pb::OP_MISSION_UPDATE, forge);
+    ASSERT_THAT(Tracker(), Contains(EndsWith("A Keener Edge")));
+    EXPECT_THAT(Tracker().front(), EndsWith("First Light"));
+    EXPECT_EQ(TextOf("BriefMission/root/name"), "A Keener Edge");
+    Tap("BriefMission/root/exit");
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
 
     SystemProxy::Instance()->UI_System_Logout();
     Settle();

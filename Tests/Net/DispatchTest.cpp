@@ -61,6 +61,8 @@ TEST_F(Dispatch, TheFirstBindingOfAnIdWins) {
     bindPlainHandler(kRegister, [] { FAIL(); });
     EXPECT_FALSE(bindMsgHandler(0xFFFF, nullptr, std::make_unique<Subscriber>(&WiredProxy::handleRaw, &m_Proxy)));
     EXPECT_FALSE(bindMsgHandler(0x3403, nullptr, std::make_unique<Subscriber>(nullptr)));
+    EXPECT_FALSE(bindMsgHandler(kLogin, nullptr, std::make_unique<Subscriber>(nullptr)));
+    EXPECT_FALSE(bindMsgHandler(kLogin, nullptr, nullptr));
     dispatchPacket({kRegister, ""});
 
     EXPECT_EQ(m_Proxy.registrations, 1);

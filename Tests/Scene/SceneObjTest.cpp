@@ -6,6 +6,7 @@
 #include "Scene/Task/EffectTasks.h"
 #include "Scene/Task/FTaskMgr.h"
 #include "Scene/Task/FrameEffectTask.h"
+#include "Store/EffectTables.h"
 #include "Tests/Scene/WorldTest.h"
 
 namespace {
@@ -73,6 +74,18 @@ TEST_F(SceneObjects, AJumpPointLoopsUntilItIsRemoved) {
     m_Objects->RemoveSceneObj(key);
     Run(kFrame);
     EXPECT_THAT(m_Ground->Children(), IsEmpty());
+}
+
+TEST_F(SceneObjects, AnEffectThatPlaysOnceEndsAsItsLastFrameBegins) {
+    EffectFrames frames = EffectFrames::Plain(*EffectReader::Find(EFFECT_GRAVE));
+    frames.count = 8;
+    frames.frameSeconds = 0.1f;
+    StartTask<FrameEffectTask>(frames, m_Ground, Point{}, FrameEffectTask::Once, 0);
+    // The task starts and ends a few frames after the clock says so, but well before a frame of the effect passes.
+    Run(0.7f - 2 * kFrame);
+    EXPECT_THAT(ChildrenOf<Sprite>(m_Ground), SizeIs(1));
+    Run(7 * kFrame);
+    EXPECT_THAT(ChildrenOf<Sprite>(m_Ground), IsEmpty());
 }
 
 TEST_F(SceneObjects, TasksEndWhenTheSceneLetsGoOfTheirNode) {

@@ -154,6 +154,23 @@ TEST_F(Units, TheBarEndsOnTheNewerHitWhicheverLandsFirst) {
     target->SetHeadHpPercent(100);
     Run(3);
     EXPECT_EQ(BarOf(target), 100);
+    target->SetHeadHpPercent(-1);
+    EXPECT_LE(BarOf(target), 0) << "less than nothing still shows an empty bar";
+}
+
+TEST_F(Units, AMonstersLookTintsEachOfItsParts) {
+    constexpr int kEmberSlime = 1008;  // Its look shifts hue -152, saturation 170 % and lightness -6 %.
+    const IUnit* ember = AddMonster(2, {100, 100}, kEmberSlime);
+    const std::vector<HSLSprite*> parts = ChildrenOf<HSLSprite>(ember->GetHost());
+    ASSERT_THAT(parts, testing::Not(testing::IsEmpty()));
+    for (const HSLSprite* part : parts) {
+        const Engine::ShaderEffect& effect = part->Effect();
+        ASSERT_TRUE(effect.shader);
+        const auto uniform = [&](const char* name) { return effect.values.at(effect.shader->UniformIndex(name)); };
+        EXPECT_FLOAT_EQ(uniform("u_dH"), -152);
+        EXPECT_FLOAT_EQ(uniform("u_dS"), 0.68f) << "the table's percentage over 250";
+        EXPECT_FLOAT_EQ(uniform("u_dL"), -0.06f);
+    }
 }
 
 TEST_F(Units, AMissileFliesToItsTargetAndTheNumberWaitsForIt) {

@@ -111,9 +111,9 @@ IUnit* WorldTest::AddCharacter(int id, Point position, int race) {
     return Character::CreateEx(std::move(info));
 }
 
-IUnit* WorldTest::AddMonster(int id, Point position) {
-    auto info = Record<MonsterInfo>({id, UNIT_TYPE_MONSTER}, position, kSlime);
-    info->avatars[AVATAR_BODY] = {AVATAR_BODY, MonsterViewReader::Find(MonsterReader::Find(kSlime)->viewId)->bodyLook};
+IUnit* WorldTest::AddMonster(int id, Point position, int kind) {
+    auto info = Record<MonsterInfo>({id, UNIT_TYPE_MONSTER}, position, kind);
+    info->avatars[AVATAR_BODY] = {AVATAR_BODY, MonsterViewReader::Find(MonsterReader::Find(kind)->viewId)->bodyLook};
     return Monster::CreateEx(std::move(info));
 }
 

@@ -35,7 +35,8 @@ protected:
 
     static IUnit* AddLead(Point position, int race = 0);
     static IUnit* AddCharacter(int id, Point position, int race = 0);
-    static IUnit* AddMonster(int id, Point position);
+    /// A Dew Slime unless another row of the monster table is named.
+    static IUnit* AddMonster(int id, Point position, int kind = kSlime);
     static IUnit* AddNpc(int id, Point position);
 
     /// The children of `parent` that are of a type.
