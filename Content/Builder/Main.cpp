@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "Content/Builder/Steps.h"
+#include "Content/Builder/Tools/Disk.h"
+#include "Content/Builder/Tools/Written.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Log.h"
 
@@ -46,12 +48,30 @@ bool Run(const Step& step, Folders folders) {
         folders.work = folders.output / ".work" / step.name;
         std::filesystem::remove_all(folders.work);
         std::filesystem::create_directories(folders.work);
+        RemoveWhatTheStepWrote(folders.output, step.name);
         step.run(folders);
     } catch (const std::exception& error) {
         Engine::LogError("{}", error.what());
     }
+    ListWhatTheStepWrote(folders.output, step.name);
     Engine::SetLogSink({});
     return !failed;
+}
+
+/// Without a trailing separator.
+std::filesystem::path Absolute(const char* path) {
+    const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
+    return absolute.has_filename() ? absolute : absolute.parent_path();
+}
+
+/// A pack writes into the output and removes what it wrote there before, so neither folder may hold the other.
+bool AreApart(const Folders& folders) {
+    const std::filesystem::path source = std::filesystem::weakly_canonical(folders.source);
+    const std::filesystem::path output = std::filesystem::weakly_canonical(folders.output);
+    if (!IsWithin(source, output) && !IsWithin(output, source)) return true;
+    fmt::print(stderr, "{}: is the source {}, holds it or lies in it\n", folders.output.string(),
+               folders.source.string());
+    return false;
 }
 
 int Main(int argc, char** argv) {
@@ -60,9 +80,10 @@ int Main(int argc, char** argv) {
         {"source", required_argument, nullptr, 's'}, {"output", required_argument, nullptr, 'o'}, {}};
     for (int letter; (letter = getopt_long(argc, argv, "", options, nullptr)) != -1;) {
         if (letter == '?' || !*optarg) return Usage();
-        (letter == 's' ? folders.source : folders.output) = std::filesystem::absolute(optarg);
+        (letter == 's' ? folders.source : folders.output) = Absolute(optarg);
     }
     if (folders.source.empty() || folders.output.empty() || argc > optind + 1) return Usage();
+    if (!AreApart(folders)) return EXIT_FAILURE;
     Engine::Files::SetContentDir(folders.output);
 
     bool known = false;

@@ -53,6 +53,19 @@ TmxOrientation ParseOrientation(std::string_view name) {
     return TmxOrientation::Orthogonal;
 }
 
+/// Older editors leave the count out: then it is what the picture holds, by the size that the file states.
+int TileCountOf(pugi::xml_node node, const TmxTileset& tileset) {
+    const int stated = Attribute(node, "tilecount", 0, static_cast<int>(kTmxTileIdMask));
+    if (stated > 0) return stated;
+    const auto fit = [&](float picture, float tile) {
+        return std::max(0,
+                        static_cast<int>((picture - 2 * tileset.margin + tileset.spacing) / (tile + tileset.spacing)));
+    };
+    const int columns =
+        Attribute(node, "columns", 0, Image::kMaxSide, fit(tileset.imageSize.width, tileset.tileSize.width));
+    return columns * fit(tileset.imageSize.height, tileset.tileSize.height);
+}
+
 void AddTileset(TmxMap& map, pugi::xml_node node, uint32_t firstGid, std::string_view path) {
     const pugi::xml_node image = node.child("image");
     const std::string_view source = image.attribute("source").value();
@@ -66,9 +79,9 @@ void AddTileset(TmxMap& map, pugi::xml_node node, uint32_t firstGid, std::string
                      Attribute(node, "tileheight", 1, Image::kMaxSide)},
         .margin = Attribute(node, "margin", 0, Image::kMaxSide),
         .spacing = Attribute(node, "spacing", 0, Image::kMaxSide),
-        .tileCount = Attribute(node, "tilecount", 0, static_cast<int>(kTmxTileIdMask)),
         .tileOffset = PointOf(node.child("tileoffset"), "x", "y"),
     });
+    map.tilesets.back().tileCount = TileCountOf(node, map.tilesets.back());
     for (const pugi::xml_node tile : node.children("tile")) {
         const uint32_t id = firstGid + Attribute<uint32_t>(tile, "id", 0, kTmxTileIdMask);
         if (tile.child("properties")) map.tileProperties[id] = PropertiesOf(tile);
@@ -200,7 +213,9 @@ TmxObject ParseObject(pugi::xml_node node, TmxObject object) {
 uint32_t NextFreeGid(const TmxMap& map) {
     uint32_t next = 1;
     for (const TmxTileset& tileset : map.tilesets) {
-        next = std::max(next, tileset.firstGid + static_cast<uint32_t>(std::max(tileset.tileCount, 1)));
+        Require(tileset.tileCount > 0, "the tileset \"{}\" states neither its tile count nor the size of its picture",
+                tileset.name);
+        next = std::max(next, tileset.firstGid + static_cast<uint32_t>(tileset.tileCount));
     }
     Require(next <= kTmxTileIdMask, "the tilesets hold too many tiles");
     return next;

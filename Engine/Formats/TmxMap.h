@@ -33,7 +33,8 @@ struct TmxTileset {
     Size tileSize;
     int margin = 0;
     int spacing = 0;
-    /// As the file states it, which may be zero.
+    /// As the file states it, or else the whole tiles that the picture holds by its stated size; zero when neither is
+    /// known.
     int tileCount = 0;
     /// Shifts every tile when it is drawn; y counts down.
     Point tileOffset;

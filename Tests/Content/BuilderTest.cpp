@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "Content/Builder/Tools/Disk.h"
 #include "Engine/Base/Files.h"
@@ -21,13 +22,26 @@ class ContentBuilder : public testing::Test {
 protected:
     ContentBuilder() { Files::SetContentDir(m_Output.Path()); }
 
-    bool Pack(std::string_view step, const fs::path& source) const {
+    bool Pack(std::string_view step, const fs::path& source, const fs::path& output) const {
         return std::system(fmt::format("'{}' --source '{}' --output '{}' {} 2>'{}'", LV_PACK_PROGRAM, source.string(),
-                                       m_Output.Path().string(), step, (m_Source.Path() / "log").string())
+                                       output.string(), step, (m_Source.Path() / "log").string())
                                .c_str()) == 0;
     }
+    bool Pack(std::string_view step, const fs::path& source) const { return Pack(step, source, m_Output.Path()); }
     bool Pack(std::string_view step) const { return Pack(step, m_Source.Path()); }
     std::string Complaints() const { return Files::Read((m_Source.Path() / "log").string()).value(); }
+
+    /// A map with tilesets of its own, and the game's tilesets, which every map step needs.
+    void WriteOwnMap() const {
+        fs::create_directories(m_Source.Path() / "Maps");
+        for (const fs::path& tileset : Builder::ListFiles(LV_SOURCE_DIR "/Content/Maps", ".tsx")) {
+            fs::copy(tileset, m_Source.Path() / "Maps" / tileset.filename(), fs::copy_options::overwrite_existing);
+        }
+        m_Source.Write("Maps/glade/glade.tmx", R"(<map width="2" height="1" tilewidth="32" tileheight="32">
+        <tileset firstgid="1" source="grass.tsx"/><layer><data encoding="csv">1,1</data></layer></map>)");
+        m_Source.Write("Maps/glade/grass.tsx", R"(<tileset name="grass" tilewidth="32" tileheight="32">
+        <image source="grass.png" width="32" height="32"/></tileset>)");
+    }
 
     void WriteSvg(std::string_view name, std::string_view attributes, std::string_view body) const {
         m_Source.Write(name, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body));
@@ -92,14 +106,7 @@ TEST_F(ContentBuilder, RefusesBadSourcesAndNamesThem) {
 }
 
 TEST_F(ContentBuilder, AMapWithTilesetsOfItsOwnGoesInAsItIsOnceItsFilesAreThere) {
-    fs::create_directories(m_Source.Path() / "Maps");
-    for (const fs::path& tileset : Builder::ListFiles(LV_SOURCE_DIR "/Content/Maps", ".tsx")) {
-        fs::copy(tileset, m_Source.Path() / "Maps" / tileset.filename());
-    }
-    m_Source.Write("Maps/glade/glade.tmx", R"(<map width="2" height="1" tilewidth="32" tileheight="32">
-        <tileset firstgid="1" source="grass.tsx"/><layer><data encoding="csv">1,1</data></layer></map>)");
-    m_Source.Write("Maps/glade/grass.tsx", R"(<tileset name="grass" tilewidth="32" tileheight="32">
-        <image source="grass.png" width="32" height="32"/></tileset>)");
+    WriteOwnMap();
     EXPECT_FALSE(Pack("maps"));
     EXPECT_THAT(Complaints(), HasSubstr("scene/glade/glade.tmx: scene/glade/grass.png is missing"));
 
@@ -113,6 +120,51 @@ TEST_F(ContentBuilder, AMapWithTilesetsOfItsOwnGoesInAsItIsOnceItsFilesAreThere)
     fs::rename(m_Source.Path() / "Maps/glade/glade.tmx", m_Source.Path() / "Maps/glade/meadow.tmx");
     EXPECT_FALSE(Pack("maps"));
     EXPECT_THAT(Complaints(), HasSubstr("holds no glade.tmx"));
+}
+
+/// Every file under the folder, by its path within it.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::path& file : Builder::ListFiles(folder)) {
+        files[file.lexically_relative(folder).string()] = Files::Read(file.string()).value();
+    }
+    return files;
+}
+
+TEST_F(ContentBuilder, PackingIntoAPackedFolderGivesWhatAFreshFolderGets) {
+    m_Source.Write("Layouts/Bag/panel.json", "{}");
+    WriteOwnMap();
+    m_Source.Write("Maps/glade/grass.png", EncodePng({32, 32, std::vector<uint8_t>(32 * 32 * 4, 200)}));
+    m_Source.Write("Maps/glade/notes.txt", "Grass all over.");
+    ASSERT_TRUE(Pack("copy") && Pack("maps")) << Complaints();
+
+    fs::remove(m_Source.Path() / "Maps/glade/grass.png");
+    EXPECT_FALSE(Pack("maps")) << "the old picture is no excuse";
+    EXPECT_THAT(Complaints(), HasSubstr("scene/glade/grass.png is missing"));
+
+    fs::remove(m_Source.Path() / "Maps/glade/notes.txt");
+    m_Source.Write("Maps/glade/grass.png", EncodePng({32, 32, std::vector<uint8_t>(32 * 32 * 4, 90)}));
+    ASSERT_TRUE(Pack("maps")) << Complaints();
+    fs::remove_all(m_Source.Path() / "Maps/glade");
+    ASSERT_TRUE(Pack("maps")) << Complaints();
+
+    const TempDir fresh;
+    ASSERT_TRUE(Pack("copy", m_Source.Path(), fresh.Path()) && Pack("maps", m_Source.Path(), fresh.Path()));
+    const auto packed = FilesIn(m_Output.Path());
+    EXPECT_TRUE(packed == FilesIn(fresh.Path())) << "the glade and its files are gone";
+    EXPECT_TRUE(packed.contains("gui/panel.ExportJson")) << "another step's files stay";
+    EXPECT_FALSE(fs::exists(m_Output.Path() / "scene/glade")) << "no empty folder is left";
+}
+
+TEST_F(ContentBuilder, RefusesAnOutputFolderThatIsOrHoldsOrLiesInTheSource) {
+    const fs::path source = m_Output.Path() / "Content";
+    m_Output.Write("Content/Layouts/Bag/panel.json", "{}");
+    for (const fs::path& output : {source, m_Output.Path(), source / "Layouts/out"}) {
+        EXPECT_FALSE(Pack("copy", source, output)) << output;
+        EXPECT_THAT(Complaints(), HasSubstr(output.string())) << output;
+        EXPECT_FALSE(fs::exists(output / "gui")) << output;
+    }
+    EXPECT_THAT(FilesIn(m_Output.Path()), testing::ElementsAre(testing::Key("Content/Layouts/Bag/panel.json")));
 }
 
 TEST_F(ContentBuilder, PacksTheSameBytesAsTheBuildDid) {

@@ -232,6 +232,30 @@ TEST_F(Formats, ATemplateGivesWhatItsObjectsLeaveUnsaid) {
     EXPECT_THAT(map->tileProperties.at(pines->firstGid), ElementsAre(Pair("zoff", "1")));
 }
 
+// Older tilesets leave their count unsaid; a template's tileset must still follow the last of the ground's tiles.
+TEST_F(Formats, ATemplatesTileFollowsTilesetsThatLeaveTheirCountUnsaid) {
+    const struct {
+        const char* ground;
+        uint32_t firstGid;
+    } cases[] = {
+        {R"(tilewidth="48" tileheight="32" margin="1" spacing="2"><image source="g.png" width="150" height="68"/>)", 7},
+        {R"(tilewidth="32" tileheight="32" columns="2"><image source="g.png" width="100" height="96"/>)", 7},
+        {R"(tilewidth="32" tileheight="32" tilecount="9"><image source="g.png"/>)", 10},
+    };
+    for (const auto& [ground, firstGid] : cases) {
+        const auto map = Load(LoadTmxMap, MapWith(fmt::format(R"(<tileset firstgid="1" name="ground" {}</tileset>
+            <objectgroup><object template="../sets/pine.tx" x="0" y="0"/></objectgroup>)",
+                                                              ground)));
+        ASSERT_TRUE(map) << ground;
+        const uint32_t pine = map->objectGroups.at(0).objects.at(0).gid;
+        EXPECT_EQ(map->TilesetOf(pine)->image, "sets/pines.png") << ground;
+        EXPECT_EQ(pine, firstGid + 1) << ground;
+    }
+    ExpectRefused(LoadTmxMap, MapWith(R"(<tileset firstgid="1" name="ground" tilewidth="8" tileheight="8">
+        <image source="g.png"/></tileset><objectgroup><object template="../sets/pine.tx"/></objectgroup>)"),
+                  "the tileset \"ground\" states neither its tile count nor the size of its picture");
+}
+
 TEST_F(Formats, AMapNamesWhatItCannotShow) {
     const auto map = Load(LoadTmxMap, kGrove);
     ASSERT_TRUE(map);

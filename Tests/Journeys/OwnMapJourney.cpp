@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 
 #include "Engine/Base/Files.h"
 #include "Engine/Formats/Image.h"
@@ -128,6 +129,32 @@ Image Overview() {
     return map;
 }
 
+/// Step `number` of "A map of your own" in docs/maps.md, up to the next.
+std::string DocStep(int number) {
+    const std::string doc = Engine::Files::Read(LV_SOURCE_DIR "/docs/maps.md").value();
+    const size_t own = doc.find("## A map of your own");
+    const size_t begin = doc.find(fmt::format("\n{}. ", number), own);
+    if (own == std::string::npos || begin == std::string::npos)
+        throw std::runtime_error("docs/maps.md has no such step");
+    return doc.substr(begin,
+                      std::min(doc.find(fmt::format("\n{}. ", number + 1), begin), doc.find("\n## ", begin)) - begin);
+}
+
+/// In a numbered step, the lines of a block are indented by three spaces.
+constexpr std::string_view kIndent = "   ";
+
+/// The lines of the step's block of that language, as one types them.
+std::string CodeBlock(const std::string& step, std::string_view language) {
+    const size_t open = step.find(fmt::format("\n{}```{}\n", kIndent, language));
+    if (open == std::string::npos) throw std::runtime_error(fmt::format("the step has no {} block", language));
+    std::istringstream lines(step.substr(open + 1));
+    std::string line, block;
+    std::getline(lines, line);  // The fence.
+    while (std::getline(lines, line) && line != fmt::format("{}```", kIndent))
+        block += line.substr(kIndent.size()) + '\n';
+    return block;
+}
+
 /// Follows docs/maps.md to play a map made in Tiled with tiles of 32 pixels, on copies of the sources and content.
 class OwnMapJourney : public WorldJourney {
 protected:
@@ -187,11 +214,12 @@ protected:
                                    kColumns, kRows, Csv(Ground), Csv(Walls), Csv(Willows), cityStart.x, cityStart.y));
     }
 
+    /// As step 7 of the doc says, with its row.
     void AddTheRow() const {
-        m_Source.Write("Tables/map/glade.json", R"([
-  {"id": 1901, "name": "Willow Glade", "country": 0, "mapType": 2, "tmxName": "glade", "pkMode": 0, "music": "meadow.mp3"}
-]
-)");
+        const std::string step = DocStep(7);
+        EXPECT_THAT(step, testing::HasSubstr("Make the folder `Content/Tables/map/`"));
+        EXPECT_THAT(step, testing::HasSubstr("in it `glade.json`"));
+        m_Source.Write("Tables/map/glade.json", CodeBlock(step, "json"));
     }
 
     /// Into the group "spawns" of Lanternvale.
@@ -211,12 +239,24 @@ protected:
         m_Source.Write("Maps/lanternvale.tmx", city);
     }
 
-    /// As the build does.
-    bool Pack(std::string_view step) const {
-        return std::system(fmt::format("'{}' --source '{}' --output '{}' {} 2>>'{}'", LV_PACK_PROGRAM,
-                                       m_Source.Path().string(), m_Content.Path().string(), step,
-                                       (m_Source.Path() / "log").string())
-                               .c_str()) == 0;
+    /// The commands of step 9 of the doc, on the copies of the sources and the content.
+    bool Pack() const {
+        std::istringstream commands(CodeBlock(DocStep(9), "sh"));
+        int run = 0;
+        for (std::string command; std::getline(commands, command); ++run) {
+            for (const auto& [word, meaning] :
+                 {std::pair<std::string, std::string>{"build/release/bin/lanternvale-pack", LV_PACK_PROGRAM},
+                  {"SOURCES", m_Source.Path().string()},
+                  {"CONTENT", m_Content.Path().string()}}) {
+                const size_t at = command.find(word);
+                if (at == std::string::npos) return false;
+                command.replace(at, word.size(), fmt::format("'{}'", meaning));
+            }
+            if (std::system(fmt::format("{} 2>>'{}'", command, (m_Source.Path() / "log").string()).c_str()) != 0) {
+                return false;
+            }
+        }
+        return run > 0;
     }
     std::string PackLog() const { return Engine::Files::Read((m_Source.Path() / "log").string()).value_or(""); }
 
@@ -255,7 +295,7 @@ TEST_F(OwnMapJourney, AMapMadeInTiledWithSmallTilesIsPackedAndWalkedOn) {
     MakeTheMap(cityStart);
     AddTheRow();
     AddTheExit(gate);
-    ASSERT_TRUE(Pack("maps") && Pack("tables")) << PackLog();
+    ASSERT_TRUE(Pack()) << PackLog();
 
     Launch({960, 640}, m_Content.Path());
     EnterWorld();

@@ -211,4 +211,32 @@ TEST_F(Map, DrawsGroupsImageLayersAndTileObjectsInTheOrderOfTheFile) {
     for (const SpriteEx* picture : ordered) EXPECT_EQ(picture->Z(), picture->Position().y == 50 ? 3 : 2);
 }
 
+/// The pictures under the node that have a texture.
+int PicturesUnder(const Node& node) {
+    int pictures = 0;
+    for (const Ref<Node>& child : node.Children()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.Get());
+        pictures += (sprite && sprite->GetTexture() ? 1 : 0) + PicturesUnder(*child);
+    }
+    return pictures;
+}
+
+TEST_F(Map, AMapDrawnOnlyWithImageLayersOrTileObjectsIsShownAtItsWholeSize) {
+    LoadMap(OpenField(4, 4));
+    for (const char* drawing : {
+             R"(<imagelayer name="sky"><image source="tree.png"/></imagelayer>)",
+             R"(<tileset firstgid="1" name="tree" tilewidth="100" tileheight="100"><image source="tree.png"/></tileset>
+                <objectgroup name="stones"><object gid="1" x="10" y="70"/></objectgroup>)",
+         }) {
+        const std::string path = m_Folder.Write(
+            "maps/sample.tmx",
+            fmt::format(R"(<map width="4" height="3" tilewidth="32" tileheight="24">{}</map>)", drawing));
+        const Ref<TMXTiledMapEx> map = TMXTiledMapEx::create(path);
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->ContentSize(), Size(4 * 32, 3 * 24)) << drawing;
+        map->RefreshObjects(/*sync=*/true);
+        EXPECT_EQ(PicturesUnder(*map), 1) << drawing;
+    }
+}
+
 }  // namespace

@@ -55,7 +55,7 @@ TMXTiledMapEx::TMXTiledMapEx(const Engine::TmxMap& map)
       m_TileSize(map.tileWidth, map.tileHeight),
       m_Objects(map),
       m_LeftOut(map.leftOut) {
-    if (!map.tilesets.empty() && !map.layers.empty()) BuildWithMapInfoEx(map);
+    BuildWithMapInfoEx(map);
 }
 
 void TMXTiledMapEx::RefreshObjects(bool sync) {

@@ -25,7 +25,6 @@ public:
     Size getTileSize() const { return m_TileSize; }
     /// As column + row * columns.
     const std::vector<int>& GetBlockedTiles() const { return m_BlockedTiles; }
-    /// Null for a map without tilesets or layers.
     Node* GetOrderParent() const { return m_OrderNode; }
 
     /// Streams the objects for the part of the map that is on screen now. See `ObjectStreamer::Refresh`.

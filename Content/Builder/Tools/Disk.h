@@ -9,8 +9,14 @@ namespace Builder {
 /// Every file under `folder` with that extension (".svg"; empty for any), sorted. A missing folder has none.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension = {});
 
-/// Creates the folders on the way, and logs an error when it cannot write.
+/// Creates the folders on the way, and logs an error when it cannot write. From any thread.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// The files that WriteFile was given since the last call, in any order.
+std::vector<std::filesystem::path> TakeWrittenFiles();
+
+/// Whether `path` is `folder` or lies in it, by their names alone.
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
