@@ -19,7 +19,8 @@ const std::map<int, NpcScript> kScripts = {
     {3,
      {"Mind the sparks. A blade is never finished, only set down.",
       {{"How do I improve my gear?", Say,
-        "Pick a piece in your bag and choose Strengthen. Upgrade it, cut grooves in it, and set gems in the grooves."},
+        "Tap a piece in your bag and choose Upgrade. At the forge you add stars to it, open grooves in it and set gems "
+        "in them."},
        {"Repair what I wear.", Repair},
        {"Farewell."}}}},
     {4,

@@ -123,7 +123,7 @@ TEST_F(ActivityJourney, AnAwardIsTakenUntilItIsUsedUpAndTheTabIsRemembered) {
 
     Tap(Tab(2));
     EXPECT_EQ(TextOf(Row(0, "name")), "Tales of the Vale");
-    EXPECT_EQ(TextOf(Row(0, "times")), "Any");
+    EXPECT_EQ(TextOf(Row(0, "times")), "No limit");
     EXPECT_FALSE(IsShown(kGo)) << "a tale has nothing to join";
     Shot("activity_list_fence_tales");
 }

@@ -214,7 +214,7 @@ TEST_F(BagJourney, LockedSlotsCostCardsAndThenGold) {
 
     Tap(BagCell(2));
     EXPECT_EQ(TextOf("Hint/com_dlg_1/text"),
-              "Unlock 3 more slot(s) for 3 card(s)? You have 2, so the rest will cost 1 diamond(s).");
+              "Slots to unlock: 3. Cards needed: 3; you have 2. Diamonds for the cards you lack: 1. Unlock them?");
     Accept();
     EXPECT_FALSE(IsFilled(BagCell(2)));
     EXPECT_TRUE(IsFilled(BagCell(3)));

@@ -225,6 +225,11 @@ TEST_F(ChatJourney, AResidentAnswersAWhisperAndTheTeam) {
     EXPECT_EQ(Sent<pb::RequestSendChatContent>().back().channel(), pb::CHAT_CHANNEL_PRIVATE);
     EXPECT_EQ(Sent<pb::RequestSendChatContent>().back().receiver(), "");
     EXPECT_THAT(Toasts(), Contains("Nobody of that name is in the vale."));
+    // The line that could not go stays in the field, and the player rubs it out before writing to the team.
+    EXPECT_EQ(Raw(), "Still there?");
+    Tap("Chat/bg/inputbk");
+    for (std::size_t i = 0; i < std::string_view("Still there?").size(); ++i) GetPlayer().Press(Engine::Key::Backspace);
+    EXPECT_EQ(Raw(), "");
 
     Server::Character& aldric = *GetGame().FindCharacter(Server::Resident::kAldric);
     GetGame().Get<Server::TeamRules>().Invite(Hero(), aldric);

@@ -64,16 +64,26 @@ protected:
 TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EnterWorld();
     PackBag({{Server::Item::kGuildOre, 10}, {Server::Item::kGuildCrystal, 4}});
+    // Five more guilds than the residents run make a second page.
+    for (const auto& [guild, master] : {std::pair{"Embers", "Rowan"},
+                                        {"Wicks", "Isolde"},
+                                        {"Flint", "Garrick"},
+                                        {"Glow", "Wilda"},
+                                        {"Cinder", "Osric"}}) {
+        GetGame().Get<Server::GuildRules>().Found(GetGame().CreateCharacter(nullptr, {.name = master}), guild);
+    }
     OpenMenu(kGuildMenu);
     EXPECT_THAT(Sent<pb::RequestGetGuildMemberList>(), IsEmpty());
     EXPECT_THAT(Sent<pb::RequestUpdateGuildInfo>(), IsEmpty());
-    EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kLamplighters, Server::Resident::kTidekeepers));
+    EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kLamplighters, Server::Resident::kTidekeepers,
+                                          Server::Resident::kHearthguard, "Embers", "Wicks", "Flint", "Glow"))
+        << "a page shows as many guilds as the list has rows";
     EXPECT_EQ(TextOf("GuildList/bg/page"), "1/2");
     EXPECT_EQ(Find(fmt::format("{}/1/cond", kGuilds)).Color(), (Rgb3{255, 128, 128}));
     Wait(4);
     Shot("guild_list_panel");
     Tap("GuildList/bg/nextpage");
-    EXPECT_THAT(GuildNames(), ElementsAre(Server::Resident::kHearthguard));
+    EXPECT_THAT(GuildNames(), ElementsAre("Cinder"));
     Tap("GuildList/bg/nextpage");
     Tap("GuildList/bg/prepage");
     EXPECT_EQ(TextOf("GuildList/bg/page"), "1/2");

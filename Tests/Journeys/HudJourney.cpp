@@ -6,6 +6,7 @@
 #include "Engine/Widgets/LoadingBar.h"
 #include "Engine/Widgets/PictureWidget.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
+#include "Proxy/Character/CharacterText.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Social/SocialProxy.h"
 #include "Scene/Unit/HangUpController.h"
@@ -16,6 +17,7 @@
 #include "Server/Rules/RelationRules.h"
 #include "Server/Rules/SkillRules.h"
 #include "Store/SkillTables.h"
+#include "Store/Texts.h"
 #include "Tests/Journeys/WorldSteps.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Core/VisibleRect.h"
@@ -73,7 +75,12 @@ protected:
         Hud().SetDungeonVisible(true);
         Hud().SetOnlineAwardTime("04:59");
         Bar().SetPing("24");
-        for (const char* hint : {"Experience +120", "Coins +35", "Experience +96"}) MainProxy::ShowHintString(hint);
+        // The lines read as the game words them when experience and diamonds come in.
+        for (const auto& [text, gain] : {std::pair{CharacterText::ExpGained, 120},
+                                         {CharacterText::GoldGained, 35},
+                                         {CharacterText::ExpGained, 96}}) {
+            MainProxy::ShowHintString(fmt::format("{} {}", TextOrEmpty(text), gain));
+        }
         Wait(0.5f);
     }
 
