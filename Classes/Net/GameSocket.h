@@ -133,6 +133,7 @@ private:
     Hearing m_Heard;
     std::atomic<std::uint64_t> m_Sent = 0;  ///< Packets queued by `sendCmd` since the connect.
     bool IsDue(const Hearing& heard) const { return heard.midPacket || m_Sent > heard.sentBefore; }
+    /// Set by the thread that ends the connection, taken by the game thread.
     std::atomic<LinkFault> m_Fault = LinkFault::None;
 
     // The game thread's watch.
