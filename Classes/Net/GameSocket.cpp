@@ -38,9 +38,15 @@ GameSocket::~GameSocket() {
 
 bool GameSocket::connect(const char* host, std::uint16_t port) {
     close();
-    const bool connected = m_Socket.Open(host, port);
+    std::string problem;
+    const bool connected = m_Socket.Open(host, port, &problem);
+    // Logged before the event is queued, as a loss is.
+    if (!connected) Engine::LogWarning("Could not connect to {}:{}: {}", host, port, problem);
+    m_Fault = connected ? LinkFault::None : LinkFault::Unreachable;
+    m_Sent = 0;
     {
         const std::lock_guard lock(m_InputLock);
+        m_Heard = {};
         QueueEvent({connected ? SOCKET_EVENT_CONNECTED : SOCKET_EVENT_CONNECT_FAILED});
     }
     m_Writer = PacketWriter();
@@ -49,8 +55,6 @@ bool GameSocket::connect(const char* host, std::uint16_t port) {
 
     m_Host = host;
     m_Port = port;
-    m_Heard = {};
-    m_Sent = 0;
     m_ReadsSeen = 0;
     m_QuietSince = Engine::Clock::Monotonic();
 
@@ -134,6 +138,11 @@ void GameSocket::update() {
     }
 }
 
+bool GameSocket::isAnswerDue() {
+    const std::lock_guard lock(m_InputLock);
+    return IsDue(m_Heard);
+}
+
 bool GameSocket::hasInput(std::chrono::milliseconds patience) {
     std::unique_lock lock(m_InputLock);
     return m_InputArrived.wait_for(lock, patience,
@@ -209,12 +218,12 @@ void GameSocket::WatchSilence() {
         heard = m_Heard;
     }
     const auto now = Engine::Clock::Monotonic();
-    const bool due = heard.midPacket || m_Sent > heard.sentBefore;
-    if (!due || heard.reads != m_ReadsSeen) m_QuietSince = now;
+    if (!IsDue(heard) || heard.reads != m_ReadsSeen) m_QuietSince = now;
     m_ReadsSeen = heard.reads;
     if (now - m_QuietSince > kSilenceLimit) {
         closeSocket(Loss{Engine::LogLevel::Warning,
-                         fmt::format("nothing came for {} s while an answer was due", kSilenceLimit.count())});
+                         fmt::format("nothing came for {} s while an answer was due", kSilenceLimit.count()),
+                         LinkFault::Silent});
     }
 }
 
@@ -222,6 +231,7 @@ void GameSocket::closeSocket(std::optional<Loss> loss) {
     // Under the lock, whoever finds the connection gone also finds its event.
     const std::lock_guard lock(m_InputLock);
     if (!m_Connected.exchange(false)) return;
+    m_Fault = loss ? loss->fault : LinkFault::None;
     if (loss) {
         Engine::Log(loss->level, fmt::format("The connection to {}:{} was lost: {}", m_Host, m_Port, loss->reason));
     }

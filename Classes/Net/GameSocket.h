@@ -30,6 +30,9 @@ inline constexpr std::chrono::seconds kSilenceLimit = 3 * kPingInterval;
 
 enum SocketEventType { SOCKET_EVENT_CONNECTED, SOCKET_EVENT_CONNECT_FAILED, SOCKET_EVENT_DISCONNECTED };
 
+/// Why the last connection could not begin, or ended without the client ending it.
+enum class LinkFault { None, Unreachable, Lost, Silent };
+
 struct stEvent {
     SocketEventType type;
     bool lost = false;
@@ -57,6 +60,10 @@ public:
     void closeWithThread();
 
     bool isConnected() const { return m_Connected; }
+    /// What befell the last connection, once: a fault is forgotten when it is taken, and also by the next `connect`.
+    LinkFault takeFault() { return m_Fault.exchange(LinkFault::None); }
+    /// Whether the client waits for an answer or the rest of a packet; after the end, whether it waited at the end.
+    bool isAnswerDue();
 
     /// False when there is no connection, the message's type is not registered, or its body is too long.
     bool sendCmd(const google::protobuf::MessageLite& message);
@@ -85,6 +92,7 @@ private:
     struct Loss {
         Engine::LogLevel level;
         std::string reason;
+        LinkFault fault = LinkFault::Lost;
     };
     /// Ends the connection, if it has not ended yet, with its one disconnect event. A loss is logged before the event
     /// is queued, so whoever hears of it finds the reason in the log.
@@ -124,6 +132,9 @@ private:
     };
     Hearing m_Heard;
     std::atomic<std::uint64_t> m_Sent = 0;  ///< Packets queued by `sendCmd` since the connect.
+    bool IsDue(const Hearing& heard) const { return heard.midPacket || m_Sent > heard.sentBefore; }
+    /// Set by the thread that ends the connection, taken by the game thread.
+    std::atomic<LinkFault> m_Fault = LinkFault::None;
 
     // The game thread's watch.
     std::uint64_t m_ReadsSeen = 0;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -53,16 +54,23 @@ bool StreamSocket::Connect(const char* dottedIp, std::uint16_t port) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         ready = poll(&request, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
     } while (ready < 0 && errno == EINTR);
+    if (ready == 0) {
+        errno = ETIMEDOUT;
+        return false;
+    }
     int error = 0;
     socklen_t size = sizeof error;
-    return ready == 1 && getsockopt(m_Descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    if (ready < 0 || getsockopt(m_Descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0) return false;
+    errno = error;
+    return error == 0;
 }
 
-bool StreamSocket::Open(const char* host, std::uint16_t port) {
-    const auto ip = DnsParse(host);
+bool StreamSocket::Open(const char* host, std::uint16_t port, std::string* problem) {
+    const auto ip = DnsParse(host, problem);
     if (ip && Create(AF_INET, SOCK_STREAM, 0) && Connect(ip->c_str(), port) && setNoDelay()) {
         return true;
     }
+    if (ip && problem) *problem = std::generic_category().message(errno);
     Close();
     return false;
 }
@@ -113,12 +121,15 @@ std::uint16_t StreamSocket::GetLocalPort() const {
     return ntohs(address.sin_port);
 }
 
-std::optional<std::string> StreamSocket::DnsParse(const char* host) {
+std::optional<std::string> StreamSocket::DnsParse(const char* host, std::string* problem) {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (getaddrinfo(host, nullptr, &hints, &found) != 0) return std::nullopt;
+    if (const int failure = getaddrinfo(host, nullptr, &hints, &found)) {
+        if (problem) *problem = std::string("the name does not resolve (") + gai_strerror(failure) + ")";
+        return std::nullopt;
+    }
 
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owner(found, freeaddrinfo);
     return ToDotted(*reinterpret_cast<const sockaddr_in*>(found->ai_addr));

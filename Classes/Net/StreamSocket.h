@@ -19,12 +19,12 @@ public:
     static constexpr std::chrono::seconds kConnectPatience{5};
 
     bool Create(int domain, int type, int protocol);
-    /// Leaves the socket non-blocking. False once `kConnectPatience` has passed without an answer.
+    /// Leaves the socket non-blocking. False once `kConnectPatience` has passed without an answer; errno says why.
     bool Connect(const char* dottedIp, std::uint16_t port);
 
     /// Resolves `host` and connects to it, leaving the socket non-blocking and without send delay. Blocks meanwhile,
-    /// for `kConnectPatience` at most. A failure leaves no descriptor open.
-    bool Open(const char* host, std::uint16_t port);
+    /// for `kConnectPatience` at most. A failure leaves no descriptor open, and says why in `problem` if there is one.
+    bool Open(const char* host, std::uint16_t port, std::string* problem = nullptr);
 
     /// Ends the connection and wakes every thread in Wait, but keeps the descriptor, which they may still be using.
     void Shutdown();
@@ -45,8 +45,8 @@ public:
     bool setNoDelay();
     std::uint16_t GetLocalPort() const;
 
-    /// The host's first IPv4 address, dotted.
-    static std::optional<std::string> DnsParse(const char* host);
+    /// The host's first IPv4 address, dotted. Null when there is none, with the reason in `problem` if there is one.
+    static std::optional<std::string> DnsParse(const char* host, std::string* problem = nullptr);
 
     bool Bind(std::uint16_t port, const char* dottedIp = "0.0.0.0");
     bool Listen(int backlog);

@@ -4,6 +4,7 @@
 #include "Engine/Base/Files.h"
 #include "ProtoCommon/ProtoGeneral.pb.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Login/LoginText.h"
 #include "Server/Rules/WorldRules.h"
 #include "Tests/Journeys/WorldSteps.h"
 #include "UI/Hud/MainPanel.h"
@@ -106,6 +107,29 @@ INSTANTIATE_TEST_SUITE_P(With, DamagedContentJourney,
                                          Damage{"CutSheets", "(character|monster|npc|effect)/.*plist", Harm::Cut},
                                          Damage{"CutPictures", "\\.(png|jpg|ccz)", Harm::Cut},
                                          Damage{"NoFontsSoundsOrShaders", "\\.(ttf|fnt|mp3|fsh)", Harm::Remove}),
+                         [](const auto& info) { return info.param.name; });
+
+/// The map table is read when the first character enters the world, which cannot be shown without its row.
+using DamagedMapTableJourney = DamagedContentJourney;
+
+TEST_P(DamagedMapTableJourney, SaysThatTheFilesAreDamagedAndLeavesTheCharacterListWorking) {
+    Hero();
+    CopyAndDamageContent();
+    Launch({960, 640}, m_Content.Path());
+    LogIn();
+    Tap("Zone/bg/hintbk/hintlogin");
+    Tap("SelectRole/bg/go");
+    Wait(0.5f);
+    Shot("select_role_panel_damaged_files");
+    EXPECT_THAT(Toasts(), ElementsAre(TextOrEmpty(LoginText::FilesDamaged)));
+    EXPECT_FALSE(MainProxy::Instance()->IsInGame());
+    Tap("SelectRole/bg/exit");
+    EXPECT_TRUE(IsShown("Zone"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("map_info")));
+}
+
+INSTANTIATE_TEST_SUITE_P(With, DamagedMapTableJourney,
+                         testing::Values(Damage{"NoMapTable", "Stores/map_info", Harm::Remove}),
                          [](const auto& info) { return info.param.name; });
 
 using DamagedStateJourney = WorldJourney;

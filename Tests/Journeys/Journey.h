@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ProtoCommon/ProtoMsgType.pb.h"
+#include "Store/Texts.h"
 #include "Tests/Support/Playtest.h"
+#include "Vek/Format.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -34,6 +36,13 @@ protected:
     static std::vector<std::string> Toasts();
     /// Saves build/screens/<name>.png.
     void Shot(const std::string& name);
+    /// A text of the table that names the server's login or zone endpoint by "host:port".
+    template <class Id>
+    std::string NamingServer(Id text, bool zone = false) const {
+        const Server::Options& options = GetGame().GetOptions();
+        const std::string address = fmt::format("{}:{}", options.host, zone ? options.zonePort : options.loginPort);
+        return UtilityHelper::format(TextById(text), address);
+    }
 
     /// The requests of one type that the server has received.
     template <class Request>

@@ -6,6 +6,8 @@
 #include "Proxy/Login/LoginText.h"
 #include "Store/Texts.h"
 #include "Tests/Journeys/Journey.h"
+#include "UI/Login/LoginPanel.h"
+#include "UI/Login/RegisterPanel.h"
 
 namespace {
 
@@ -21,7 +23,19 @@ protected:
         Wait(2.1f);
     }
 
-    void Register(const char* account, const char* email, const char* password) {
+    void ExpectToast(const std::string& text) {
+        EXPECT_THAT(Toasts(), ElementsAre(text));
+        Wait(2.1f);
+    }
+
+    /// The one toast names the server, one warning gives the cause, and the login screen is up.
+    void ExpectBackAtLogin(const std::string& text, const std::string& cause) {
+        EXPECT_TRUE(IsShown("Login"));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(cause)));
+        ExpectToast(text);
+    }
+
+    void Register(std::string_view account, std::string_view email, std::string_view password) {
         Type("Register/bg/info/name", account);
         Type("Register/bg/info/email", email);
         Type("Register/bg/info/psw1", password);
@@ -35,6 +49,18 @@ TEST_F(LoginJourney, ANewPlayerRegistersCreatesACharacterAndEnters) {
     Tap("Login/loginbk/register");
     Register("moth", "", "candle");
     ExpectToast(LoginText::RegistrationFailed);
+    // What the login screen could not take back, and what no packet could carry, is refused with the limit.
+    const std::string tooLong(LoginPanel::kMaxLength + 1, 'm');
+    const std::string accountTooLong =
+        UtilityHelper::format(TextById(LoginText::AccountTooLong), LoginPanel::kMaxLength);
+    for (const auto& [account, password] :
+         {std::pair<std::string, std::string>{tooLong, "candle"}, {"moth", tooLong}}) {
+        Register(account, "moth@example.org", password);
+        ExpectToast(accountTooLong);
+    }
+    Register("moth", std::string(70'000, 'e') + "@example.org", "candle");
+    ExpectToast(UtilityHelper::format(TextById(LoginText::EmailTooLong), RegisterPanel::kMaxEmailLength));
+    EXPECT_THAT(Sent<pb::RequestRegister>(), IsEmpty());
     Register(kAccount, "moth@example.org", "candle");
     ExpectToast(LoginText::AccountTaken);
     EXPECT_THAT(TextOf("Register/bg/info/psw1"), Not(HasSubstr("candle")));
@@ -156,21 +182,41 @@ TEST_F(LoginJourney, EveryRefusalShowsItsTextAndLeavesTheScreenUp) {
     Hero().base.set_mapid(4242);
     Tap("SelectRole/bg/go");
     EXPECT_TRUE(IsShown("SelectRole"));
+    EXPECT_EQ(Toasts().back(), TextOrEmpty(LoginText::FilesDamaged));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("4242")));
 }
 
-TEST_F(LoginJourney, AServerThatCannotBeReachedIsReported) {
+TEST_F(LoginJourney, AServerThatRefusesTheConnectionIsNamedAndEveryButtonStillWorks) {
+    Hero();
     Launch();
     GetServer().StopListening(GetGame().GetOptions().zonePort);
     LogIn();
     Tap(kZoneHint);
-    ExpectToast(LoginText::LoginFailed);
+    Wait(0.5f);
+    Shot("login_panel_unreachable");
+    ExpectBackAtLogin(NamingServer(LoginText::GameServerUnreachable, /*zone=*/true), "Connection refused");
 
     GetServer().StopListening();
-    Tap("Zone/bg/exit");
-    Tap("Login/loginbk/go");
-    ExpectToast(LoginText::LoginFailed);
-    EXPECT_TRUE(IsShown("Login"));
+    for (const char* button : {"Login/loginbk/go", "Login/loginbk/rapidtry"}) {
+        Tap(button);
+        ExpectBackAtLogin(NamingServer(LoginText::LoginServerUnreachable), "Connection refused");
+    }
+    ASSERT_EQ(GetServer().Listen(), std::nullopt);
+    EnterWorld();
+}
+
+TEST_F(LoginJourney, ALoginHostWhoseNameDoesNotResolveIsNamed) {
+    constexpr const char* kNowhere = "lanternvale.invalid";
+    SetLoginHost(kNowhere);
+    Launch();
+    for (const char* button : {"Login/loginbk/go", "Login/loginbk/rapidtry"}) {
+        Tap(button);
+        ExpectBackAtLogin(UtilityHelper::format(TextById(LoginText::LoginServerUnreachable),
+                                                fmt::format("{}:{}", kNowhere, GetGame().GetOptions().loginPort)),
+                          kNowhere);
+    }
+    Tap("Login/loginbk/register");
+    EXPECT_TRUE(IsShown("Register"));
 }
 
 TEST_F(LoginJourney, TheQuickTryIsRememberedAtTheNextLaunch) {

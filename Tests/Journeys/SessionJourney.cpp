@@ -1,5 +1,7 @@
 // Settings, the ways out of the world, and what happens when the link is cut.
 
+#include <functional>
+
 #include "App/GameAdmin.h"
 #include "Engine/Audio/Audio.h"
 #include "Net/GameSocket.h"
@@ -7,6 +9,7 @@
 #include "ProtoCommon/ProtoLogin.pb.h"
 #include "ProtoCommon/ProtoSelectChar.pb.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Login/LoginText.h"
 #include "Scene/Map/MapData.h"
 #include "Server/Rules/WorldRules.h"
 #include "Tests/Journeys/WorldSteps.h"
@@ -95,6 +98,7 @@ TEST_F(SessionJourney, RetryRejoinsTheSameCharacterWithTheMapStillOnScreen) {
     GetGame().DeleteCharacter(second);
     Retry();
     EXPECT_TRUE(IsAtLogin());
+    EXPECT_THAT(Toasts(), ElementsAre(TextOrEmpty(LoginText::CharacterGone)));
 }
 
 TEST_F(SessionJourney, RetryEndsAtTheLoginScreenWhenTheServerIsGoneOrRefuses) {
@@ -116,6 +120,7 @@ struct Request {
     const char* name;
     int type;
     int op;
+    bool zone;  ///< Whether the zone's game server answers it, rather than the login server.
 };
 
 /// The link is cut while the client waits for the answer to one request of the way in.
@@ -127,9 +132,16 @@ protected:
         CutLink();
         GetServer().Release(GetParam().type, GetParam().op);
     }
+    /// At the login screen, with the lost server named once.
+    void ExpectToldOfTheLoss() {
+        ASSERT_TRUE(IsAtLogin());
+        const LoginText lost = GetParam().zone ? LoginText::GameServerLost : LoginText::LoginServerLost;
+        EXPECT_THAT(Toasts(), ElementsAre(NamingServer(lost, GetParam().zone)));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("was lost")));
+    }
 };
 
-TEST_P(CutLinkJourney, DuringLoginThePlayerCanStartOver) {
+TEST_P(CutLinkJourney, DuringLoginThePlayerIsToldAndCanStartOver) {
     Hero();
     Launch();
     HoldAnswer();
@@ -137,29 +149,27 @@ TEST_P(CutLinkJourney, DuringLoginThePlayerCanStartOver) {
     if (IsShown("Zone")) Tap("Zone/bg/hintbk/hintlogin");
     if (IsShown("SelectRole")) Tap("SelectRole/bg/go");
     CutAndRecover();
-
-    if (IsShown("SelectRole")) Tap("SelectRole/bg/exit");
-    if (IsShown("Zone")) Tap("Zone/bg/exit");
-    ASSERT_TRUE(IsAtLogin());
+    ExpectToldOfTheLoss();
     EnterWorld();
 }
 
 TEST_P(CutLinkJourney, DuringARejoinItEndsAtTheLoginScreen) {
     EnterWorld();
     CutLink();
+    TakeWarnings();
     HoldAnswer();
     Retry();
     CutAndRecover();
-    ASSERT_TRUE(IsAtLogin());
+    ExpectToldOfTheLoss();
     EnterWorld();
 }
 
 INSTANTIATE_TEST_SUITE_P(At, CutLinkJourney,
-                         testing::Values(Request{"Login", pb::MSG_LOGIN, pb::OP_LOGIN_LOGIN},
-                                         Request{"EnterServer", pb::MSG_LOGIN, pb::OP_LOGIN_ENTER_SERVER},
-                                         Request{"CharList", pb::MSG_SELECTCHAR, pb::OP_GET_CHARLIST},
-                                         Request{"EnterGame", pb::MSG_SELECTCHAR, pb::OP_ENTER_GAME},
-                                         Request{"StartGame", pb::MSG_CHARDATA, pb::OP_START_GAME}),
+                         testing::Values(Request{"Login", pb::MSG_LOGIN, pb::OP_LOGIN_LOGIN, false},
+                                         Request{"EnterServer", pb::MSG_LOGIN, pb::OP_LOGIN_ENTER_SERVER, false},
+                                         Request{"CharList", pb::MSG_SELECTCHAR, pb::OP_GET_CHARLIST, true},
+                                         Request{"EnterGame", pb::MSG_SELECTCHAR, pb::OP_ENTER_GAME, true},
+                                         Request{"StartGame", pb::MSG_CHARDATA, pb::OP_START_GAME, true}),
                          [](const auto& info) { return info.param.name; });
 
 /// The server stops answering but keeps the connection open: between two packets, or after the header of one.
@@ -213,10 +223,54 @@ TEST_P(SilentServerJourney, OnTheWayInTheLinkIsDroppedOnlyWhileAnAnswerIsDue) {
     EXPECT_TRUE(IsLinked());
     Wait(2);
     EXPECT_FALSE(IsLinked());
+    ASSERT_TRUE(IsAtLogin());
+    EXPECT_THAT(Toasts(), ElementsAre(NamingServer(LoginText::LoginServerSilent)));
 
     GetServer().Speak();
-    Tap("Zone/bg/exit");
-    ASSERT_TRUE(IsAtLogin());
+    EnterWorld();
+}
+
+TEST_P(SilentServerJourney, BeforeTheWorldEachStallNamesTheServerAndEndsAtTheLoginScreen) {
+    struct Stall {
+        const char* name;
+        std::function<void()> steps;
+        LoginText text;
+        bool zone;
+    };
+    const Stall stalls[] = {
+        {"at the login", [&] { FallSilent(), LogIn(); }, LoginText::LoginServerSilent, false},
+        {"listing the characters",
+         [&] {
+             LogIn();
+             GetServer().Hold(pb::MSG_SELECTCHAR, pb::OP_GET_CHARLIST);
+             Tap("Zone/bg/hintbk/hintlogin");
+             FallSilent();
+         },
+         LoginText::GameServerSilent, true},
+        {"entering from the list of characters",
+         [&] {
+             LogIn();
+             Tap("Zone/bg/hintbk/hintlogin");
+             FallSilent();
+             Tap("SelectRole/bg/go");
+         },
+         LoginText::GameServerSilent, true},
+    };
+    Hero();
+    Launch();
+    for (const Stall& stall : stalls) {
+        SCOPED_TRACE(stall.name);
+        stall.steps();
+        Wait(kLimit - 1);
+        EXPECT_THAT(Toasts(), IsEmpty());
+        Wait(2);
+        ASSERT_TRUE(IsAtLogin());
+        EXPECT_THAT(Toasts(), ElementsAre(NamingServer(stall.text, stall.zone)));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("was lost: nothing came for 15 s")));
+        GetServer().Speak();
+        GetServer().Release(pb::MSG_SELECTCHAR, pb::OP_GET_CHARLIST);
+        Wait(2.1f);
+    }
     EnterWorld();
 }
 

@@ -260,6 +260,9 @@ TEST_F(Connection, ALinkIsLostWhenItOwesAnAnswerOrTheRestOfAPacketAndBringsNothi
         Engine::Clock::Advance(2s);
         m_Socket.update();
         EXPECT_EQ(m_Socket.isConnected(), !test.lost);
+        EXPECT_EQ(m_Socket.isAnswerDue(), test.lost);
+        EXPECT_EQ(m_Socket.takeFault(), test.lost ? LinkFault::Silent : LinkFault::None);
+        EXPECT_EQ(m_Socket.takeFault(), LinkFault::None) << "a fault is taken once";
         if (test.lost) {
             EXPECT_THAT(m_Events, ElementsAre("connected", "lost"));
             EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("was lost: nothing came for 15 s while an answer was due")));
@@ -276,8 +279,12 @@ TEST_F(Connection, AFailedConnectIsReportedAFrameAfterTheCloseAndKeepsNoDescript
     Connect();
     m_Listener.Close();
     const auto before = OpenDescriptors();
+    TakeLog();
     EXPECT_FALSE(m_Socket.connect(kHost, m_Port));
+    EXPECT_EQ(m_Socket.takeFault(), LinkFault::Unreachable);
     EXPECT_FALSE(m_Socket.connect("", m_Port));
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(fmt::format("{}:{}: Connection refused", kHost, m_Port)),
+                                       HasSubstr(fmt::format(":{}: the name does not resolve", m_Port))));
     const auto after = OpenDescriptors();
     EXPECT_THAT(after, IsSubsetOf(before));
     EXPECT_LT(after.size(), before.size()) << "the earlier connection is closed";
@@ -301,6 +308,7 @@ TEST_F(Connection, AHostThatNeverAnswersIsGivenUpWithinSeconds) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(m_Socket.connect(kHost, deaf.GetLocalPort()));
     EXPECT_LT(std::chrono::steady_clock::now() - start, StreamSocket::kConnectPatience + 2s);
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Connection timed out")));
     m_Socket.update();
     EXPECT_THAT(m_Events, ElementsAre("failed"));
 }
@@ -313,6 +321,7 @@ TEST_F(Connection, APeerThatVanishesIsLostOnceAndItsLastWordsArrive) {
     RunUntilEvent("lost");
 
     EXPECT_THAT(m_Packets, ElementsAre(stNetPacket{1, "goodbye"}));
+    EXPECT_EQ(m_Socket.takeFault(), LinkFault::Lost);
     EXPECT_FALSE(m_Socket.sendCmd(Request("")));
     m_Socket.close();
     EXPECT_FALSE(m_Socket.hasInput());

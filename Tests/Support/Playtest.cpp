@@ -27,6 +27,7 @@ Playtest::Playtest() {
     Engine::Clock::Freeze(Player::kStartTime);
     m_Server = std::make_unique<Server::TestServer>();
     if (const auto problem = m_Server->Listen()) throw std::runtime_error(*problem);
+    m_LoginHost = m_Server->Host();
 }
 
 void Playtest::Require(const Outcome& step) {
@@ -40,9 +41,7 @@ void Playtest::Launch(Size window, const std::filesystem::path& content) {
     settings.stateDir = StateDir();
     settings.window.width = static_cast<int>(window.width);
     settings.window.height = static_cast<int>(window.height);
-    const auto makeClient = [this] {
-        return std::make_unique<AppDelegate>(AppSettings{.loginHost = m_Server->Host()});
-    };
+    const auto makeClient = [this] { return std::make_unique<AppDelegate>(AppSettings{.loginHost = m_LoginHost}); };
 
     Outcome launch;
     m_Player = Player::Start(settings, makeClient, launch.error);

@@ -27,6 +27,8 @@ public:
     /// Starts the client at the login screen, ending the one that runs. The state folder stays the same.
     void Launch(Size window = {960, 640}, const std::filesystem::path& content = Player::DefaultSettings().contentDir);
     void Quit() { m_Player.reset(); }
+    /// The host that the client logs in at from the next `Launch` on; by default the server's.
+    void SetLoginHost(std::string host) { m_LoginHost = std::move(host); }
     /// The player's character on the server, made by the first call. Edit it freely before `EnterWorld`.
     Server::Character& Hero(const Server::NewCharacter& wanted = {.name = "Wren"});
     /// From the login screen to the zones.
@@ -81,6 +83,7 @@ private:
     LogCapture m_Log;
     TempDir m_StateDir;
     std::unique_ptr<Server::TestServer> m_Server;
+    std::string m_LoginHost;
     std::unique_ptr<Player> m_Player;
     Server::Character* m_Hero = nullptr;
 };

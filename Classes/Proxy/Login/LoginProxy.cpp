@@ -5,6 +5,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Platform/Analytics.h"
 #include "Engine/Platform/State.h"
+#include "Engine/Text/Utf8.h"
 #include "Net/GameSocket.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
@@ -18,6 +19,7 @@
 #include "UI/Login/RegisterPanel.h"
 #include "UI/Login/SelectRolePanel.h"
 #include "UI/Login/ZonePanel.h"
+#include "Vek/Format.h"
 #include "VekMVC/MainFacade.h"
 
 namespace {
@@ -105,20 +107,17 @@ void LoginProxy::AutoJoinGame() {
     Req_Login();
 }
 
-void LoginProxy::Update(float) {
-    if (!m_Rejoining && !m_AwaitingStart) return;
-    // The login endpoint may hang up right after its answer, so what has arrived is read before giving up.
-    NET::GameSocket* socket = NET::GameSocket::getInstance();
-    if (!socket->isConnected() && !socket->hasInput()) Fail(TextOrEmpty(LoginText::LoginFailed));
-}
-
 void LoginProxy::onLogout() {
     m_Rejoining = false;
     m_AwaitingStart = false;
 }
 
 void LoginProxy::Send(const google::protobuf::Message& request) {
-    if (!SendCmd(request)) Fail(TextOrEmpty(LoginText::LoginFailed));
+    if (SendCmd(request)) return;
+    NET::GameSocket* socket = NET::GameSocket::getInstance();
+    if (!socket->isConnected()) return ReportLink(socket->takeFault());
+    // The request was too long to go.
+    Fail(TextOrEmpty(LoginText::RegistrationFailed));
 }
 
 void LoginProxy::Fail(const std::string& reason) {
@@ -126,13 +125,9 @@ void LoginProxy::Fail(const std::string& reason) {
     MainProxy::ShowCommonString(reason);
 }
 
-void LoginProxy::ConnectLoginServer() {
-    NET::GameSocket::getInstance()->connect(m_LoginHost.c_str(), kLoginPort);
-}
-
 void LoginProxy::Req_Login() {
     m_Login.Save();
-    ConnectLoginServer();
+    if (!ConnectLoginServer()) return;
     pb::RequestLogin request;
     request.set_version(kProtocolVersion);
     request.set_account(m_Login.account);
@@ -156,6 +151,14 @@ void LoginProxy::handleResponseLogin(const pb::ResponseLogin& response) {
 
 void LoginProxy::Req_Register(const std::string& account, const std::string& password, const std::string& email) {
     if (account.empty() || password.empty() || email.empty()) return Fail(TextOrEmpty(LoginText::RegistrationFailed));
+    // An account that the login screen could not take is of no use.
+    using Engine::Utf8::Length;
+    if (Length(account) > LoginPanel::kMaxLength || Length(password) > LoginPanel::kMaxLength) {
+        return Fail(UtilityHelper::format(TextById(LoginText::AccountTooLong), LoginPanel::kMaxLength));
+    }
+    if (Length(email) > RegisterPanel::kMaxEmailLength) {
+        return Fail(UtilityHelper::format(TextById(LoginText::EmailTooLong), RegisterPanel::kMaxEmailLength));
+    }
 
     m_Registration = {account, password};
     pb::RequestRegister request;
@@ -200,7 +203,7 @@ void LoginProxy::UI_RegisterExit() {
 
 void LoginProxy::UI_DoRegister(const VekMVC::Notification& note) {
     const auto& fields = *note.getBodyAs<RegisterPanel::Fields>();
-    ConnectRegisterServer();
+    if (!ConnectRegisterServer()) return;
     Req_Register(fields.at(RegisterPanel::TF_NAME), fields.at(RegisterPanel::TF_PASSWORD),
                  fields.at(RegisterPanel::TF_EMAIL));
 }

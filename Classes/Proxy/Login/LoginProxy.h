@@ -11,6 +11,10 @@
 #include "VekMVC/Command.h"
 #include "VekMVC/Proxy.h"
 
+namespace NET {
+enum class LinkFault;
+}
+
 /// Takes the player from the login screen into the world: account, zone, character. After a lost connection it walks
 /// the same road unattended (a re-join), and any failure on it ends at the login screen.
 class LoginProxy : public VekMVC::Proxy, public Vek::Singleton<LoginProxy> {
@@ -40,6 +44,9 @@ private:
     static constexpr uint16_t kLoginPort = 7102;
     static constexpr int kNoSelection = -1;
 
+    /// The server at the other end of the link, to name it to the player.
+    enum class Endpoint { Login, Zone };
+
     void RegisterProtocol();
     void RegisterObservers();
     /// Tells the player when there is no connection to send on.
@@ -47,10 +54,18 @@ private:
     /// Shows why the road ended, after a re-join has gone back to the login screen.
     void Fail(const std::string& reason);
 
+    // The link: LoginProxyLink.cpp
+    /// False when it fails, which the player has then been told.
+    bool Connect(Endpoint endpoint, const std::string& host, uint16_t port);
+    /// Whether the screen, the wait or the re-join that is under way needs the link.
+    bool NeedsLink() const;
+    /// Names the server and what became of the link to it, back at the login screen.
+    void ReportLink(NET::LinkFault fault);
+
     // The account: LoginProxy.cpp
-    void ConnectLoginServer();
+    bool ConnectLoginServer() { return Connect(Endpoint::Login, m_LoginHost, kLoginPort); }
     /// Accounts are made at the login endpoint.
-    void ConnectRegisterServer() { ConnectLoginServer(); }
+    bool ConnectRegisterServer() { return ConnectLoginServer(); }
     void Req_Login();
     void Req_Register(const std::string& account, const std::string& password, const std::string& email);
     void handleResponseLogin(const pb::ResponseLogin& response);
@@ -102,6 +117,8 @@ private:
     void HandOverCharacter(const pb::ResponseEnterGame& response, int charId);
 
     std::string m_LoginHost;
+    Endpoint m_Endpoint = Endpoint::Login;
+    std::string m_EndpointAddress;  ///< "host:port"
     std::string m_QuickTryPassword;
     StoredAccount m_Login;
     StoredAccount m_Registration;

@@ -43,7 +43,7 @@ void LoginProxy::handleResponseEnterGame(const pb::ResponseEnterGame& response) 
     }
     if (!MapReader::Find(response.charbase().mapid())) {
         Engine::LogError("cannot enter map {}: the map table does not have it", response.charbase().mapid());
-        return Fail(TextOrEmpty(LoginText::LoginFailed));
+        return Fail(TextOrEmpty(LoginText::FilesDamaged));
     }
     UIAdmin::SetVisible<ZonePanel>(false);
     UIAdmin::SetVisible<SelectRolePanel>(false);

@@ -51,7 +51,7 @@ void LoginProxy::handleResponseGetCharList(const pb::ResponseGetCharList& respon
 
     if (m_Rejoining) {
         const auto same = std::ranges::find(m_Characters, playedId, &pb::SelectCharInfo::charid);
-        if (same == m_Characters.end()) return Fail(TextOrEmpty(LoginText::LoginFailed));
+        if (same == m_Characters.end()) return Fail(TextOrEmpty(LoginText::CharacterGone));
         m_SelectedCharacter = static_cast<int>(same - m_Characters.begin());
         UI_EnterGame();
     } else if (m_Characters.empty()) {

@@ -1,4 +1,3 @@
-#include "Net/GameSocket.h"
 #include "Proxy/Login/LoginProxy.h"
 #include "Proxy/Login/LoginText.h"
 #include "Proxy/RacePictures.h"
@@ -126,8 +125,7 @@ void LoginProxy::handleResponseEnterServer(const pb::ResponseEnterServer& respon
         case pb::ENTER_ZONE_ERROR_ALREADY_ONLINE: return Fail(TextOrEmpty(LoginText::AccountInUse));
         default: return Fail(UtilityHelper::format(TextById(LoginText::RefusedWithCode), response.result()));
     }
-    NET::GameSocket::getInstance()->connect(response.ip().c_str(), static_cast<uint16_t>(response.port()));
-    Req_UserCharList();
+    if (Connect(Endpoint::Zone, response.ip(), static_cast<uint16_t>(response.port()))) Req_UserCharList();
 }
 
 void LoginProxy::UI_SelectZoneGroup(const VekMVC::Notification& note) {

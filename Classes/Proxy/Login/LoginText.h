@@ -24,4 +24,15 @@ enum class LoginText {
     NoCharacter = 31,
     AccountTaken = 100,
     RegistrationFailed = 110,
+    // Each of these six takes the server's "host:port".
+    LoginServerUnreachable = 360,
+    LoginServerLost = 361,
+    LoginServerSilent = 362,
+    GameServerUnreachable = 363,
+    GameServerLost = 364,
+    GameServerSilent = 365,
+    CharacterGone = 366,
+    FilesDamaged = 367,
+    AccountTooLong = 368,  ///< Takes the longest that the login screen lets the player type.
+    EmailTooLong = 369,
 };

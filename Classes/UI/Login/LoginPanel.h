@@ -10,6 +10,8 @@ class LoginPanel : public BackdropPanel {
 public:
     enum Field { kAccount, kPassword };
     using Fields = std::map<Field, std::string>;
+    /// Of each field, in characters.
+    static constexpr size_t kMaxLength = 20;
 
     static inline const std::string ms_Name = "Login";
 

@@ -10,6 +10,8 @@ class RegisterPanel : public BackdropPanel {
 public:
     enum TF_Input { TF_NAME, TF_EMAIL, TF_PASSWORD };
     using Fields = std::map<TF_Input, std::string>;
+    /// In characters: the longest address that mail servers pass on. The fields themselves take any length.
+    static constexpr size_t kMaxEmailLength = 254;
 
     static inline const std::string ms_Name = "Register";
 
