@@ -131,7 +131,9 @@ void LoginProxy::ConnectLoginServer() {
 }
 
 void LoginProxy::Req_Login() {
-    m_Login.Save();
+    if (!m_Login.Save() && !std::exchange(m_ToldNothingIsRemembered, true)) {
+        MainProxy::ShowCommonString(TextOrEmpty(LoginText::NothingRemembered));
+    }
     ConnectLoginServer();
     pb::RequestLogin request;
     request.set_version(kProtocolVersion);

@@ -24,4 +24,5 @@ enum class LoginText {
     NoCharacter = 31,
     AccountTaken = 100,
     RegistrationFailed = 110,
+    NothingRemembered = 380,
 };
