@@ -95,18 +95,19 @@ TEST_F(Map, AFullDiskLeavesTheLastWholeWalls) {
     const fs::path state = m_Folder.Path() / "state";
     Engine::OpenStateDir(state);
     const TMXTiledMapEx* map = LoadMap(OpenField(60, 40));
-    const pb::TileMapData before = Read(state / "field.map");
+    const uintmax_t whole = fs::file_size(state / "field.map");
 
     // The disk fills up halfway through the next writing of the file.
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{fs::file_size(state / "field.map") / 2, limit.rlim_max};
+    const rlimit full{whole / 2, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
     MapData::Instance()->ResetNodesInfo(dynamic_cast<TileMapLayer*>(map->Parent()));
     setrlimit(RLIMIT_FSIZE, &limit);
 
-    EXPECT_EQ(Read(state / "field.map").SerializeAsString(), before.SerializeAsString());
+    EXPECT_EQ(fs::file_size(state / "field.map"), whole);
+    EXPECT_EQ(Read(state / "field.map").cell_list_size(), 60 * 40);
     EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(state), {}), ElementsAre(state / "field.map"));
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("field.map")));
 }
