@@ -12,7 +12,9 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Map/MiniMapProxy.h"
 #include "Proxy/Skill/SkillProxy.h"
+#include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/SceneProxy.h"
+#include "Proxy/World/WorldText.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Map/TMXTiledMapEx.h"
 #include "Scene/Object/SceneObjAdmin.h"
@@ -23,6 +25,7 @@
 #include "Scene/Unit/ResourceCache.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Store/MapTables.h"
+#include "Store/Texts.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Login/LoadingPanel.h"
 #include "UI/Map/MiniMapPanel.h"
@@ -64,7 +67,11 @@ bool GameAdmin::DoLoadPendingScene() {
     if (!map || !m_Scene) return false;
 
     const TimeProfiler profiler("runScene");
-    m_Scene->runThisScene(MapFile(*map, "tmx"));
+    if (!m_Scene->runThisScene(MapFile(*map, "tmx"))) {
+        // The file's fault is in the log. Nothing can be shown of this map, so the player goes back to the characters.
+        SystemProxy::Instance()->ReturnToCharacters(TextOrEmpty(WorldText::MapDamaged));
+        return false;
+    }
     m_CurrentMapId = map->id;
     Engine::TextureCache::Instance().RemoveUnused();
     // The wall clock may have been set back meanwhile.

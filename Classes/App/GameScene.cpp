@@ -24,15 +24,19 @@ GameScene::GameScene() {
     AddChild(Make<SceneLayer>());
 }
 
-void GameScene::runThisScene(const std::string& tmxPath) {
+bool GameScene::runThisScene(const std::string& tmxPath) {
     onClearTileMap();
     m_MapLayer = AddChild(Make<TileMapLayer>());
-    m_MapLayer->InitMapWithTMX(tmxPath);
+    if (!m_MapLayer->InitMapWithTMX(tmxPath)) {
+        onClearTileMap();
+        return false;
+    }
 
     if (!m_Shadows) m_Shadows = Make<SpriteBatch>("effect/shadow.png");
     m_Shadows->RemoveFromParent();
     if (Node* parent = MapData::Instance()->GetOrderParent()) parent->AddChild(m_Shadows, kShadowsZ);
     Director::Instance().RunScene(this);
+    return true;
 }
 
 void GameScene::onClearTileMap() {

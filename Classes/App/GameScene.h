@@ -23,8 +23,9 @@ class GameScene : public Engine::Scene {
 public:
     GameScene();
 
-    /// Replaces the map, and has the engine leave and enter the scene again.
-    void runThisScene(const std::string& tmxPath);
+    /// Replaces the map, and has the engine leave and enter the scene again. False, with no map left and the scene as
+    /// it was, when the map cannot be loaded.
+    bool runThisScene(const std::string& tmxPath);
     void onClearTileMap();
     /// Null before the first map.
     Sprite* CreateShadow();

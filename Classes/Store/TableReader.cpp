@@ -73,15 +73,22 @@ size_t ReadRecords(std::string_view bytes, const std::function<bool(FieldReader&
     return bytes.size();
 }
 
+/// The records run to the end of the file, and the stated count is only logged. Yet no record is shorter than a byte,
+/// so a count above the bytes after it cannot describe them, and the file is refused.
 bool ReadFile(const char* path, const std::function<bool(FieldReader&)>& readItem) {
     const auto bytes = Engine::Files::Exists(path) ? Engine::Files::Read(path) : std::nullopt;
-    int32_t statedCount = 0;  // Only logged: the records run to the end of the file.
+    int32_t statedCount = 0;
     if (!bytes || bytes->size() < sizeof statedCount) {
-        Engine::LogError("canot open file:{}", path);
+        Engine::LogError("cannot open file:{}", path);
         return false;
     }
     std::memcpy(&statedCount, bytes->data(), sizeof statedCount);
-    if (const size_t unread = ReadRecords(std::string_view(*bytes).substr(sizeof statedCount), readItem)) {
+    const std::string_view records = std::string_view(*bytes).substr(sizeof statedCount);
+    if (statedCount < 0 || static_cast<size_t>(statedCount) > records.size()) {
+        Engine::LogError("{}: states {} records, which {} bytes cannot hold", path, statedCount, records.size());
+        return false;
+    }
+    if (const size_t unread = ReadRecords(records, readItem)) {
         Engine::LogError("{}: incomplete record at byte {}", path, bytes->size() - unread);
     }
     Engine::LogInfo("read file:{} success, item count = {}", path, statedCount);

@@ -1,5 +1,9 @@
 #include "Engine/Base/Log.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -15,6 +19,28 @@ LogSink g_Sink;
 std::FILE* g_File = nullptr;
 LogLevel g_TerminalLevel = LogLevel::Info;
 
+/// A second game on the same state folder must neither empty the log of the first nor write into it, so a log is
+/// locked for as long as its game runs, and emptied only once it is locked. Null, with errno, when it cannot be had.
+std::FILE* OpenLocked(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) return nullptr;
+    std::FILE* opened = nullptr;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ftruncate(descriptor, 0) == 0) opened = fdopen(descriptor, "w");
+    if (!opened) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+    }
+    return opened;
+}
+
+/// "lanternvale.log", then "lanternvale-2.log", "lanternvale-3.log"...
+std::filesystem::path Numbered(const std::filesystem::path& file, int number) {
+    if (number == 1) return file;
+    std::filesystem::path numbered = file;
+    return numbered.replace_filename(fmt::format("{}-{}{}", file.stem().native(), number, file.extension().native()));
+}
+
 std::string Line(LogLevel level, std::string_view text) {
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     return fmt::format("{}{}\n", prefix, text);
@@ -28,8 +54,14 @@ LogSink SetLogSink(LogSink sink) {
 }
 
 void KeepLogFile(const std::filesystem::path& file) {
-    std::FILE* opened = std::fopen(file.c_str(), "w");
-    const int error = errno;
+    constexpr int kMostGames = 9;
+    std::FILE* opened = nullptr;
+    int error = 0;
+    for (int number = 1; !opened && number <= kMostGames; ++number) {
+        opened = OpenLocked(Numbered(file, number));
+        error = errno;
+        if (error != EWOULDBLOCK) break;
+    }
     {
         const std::lock_guard lock(g_Mutex);
         if (opened && g_File) std::fclose(std::exchange(g_File, nullptr));

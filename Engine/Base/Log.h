@@ -18,7 +18,9 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 /// Sends the log to `sink` instead of standard error (an empty one restores that) and returns the previous sink.
 LogSink SetLogSink(LogSink sink);
 
-/// Writes every line to `file` as well, after emptying it. A sink still takes everything instead.
+/// Writes every line to `file` as well, after emptying it. While another process writes there, the first of
+/// "<stem>-2<extension>" to "<stem>-9<extension>" that none does is taken instead, so each keeps a whole log.
+/// A sink still takes everything instead.
 void KeepLogFile(const std::filesystem::path& file);
 /// Lines below `lowest` no longer reach standard error, though a log file still takes them.
 void SetTerminalLevel(LogLevel lowest);

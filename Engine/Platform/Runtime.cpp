@@ -26,7 +26,7 @@ std::unique_ptr<Runtime> Runtime::Start(const Settings& settings, const Applicat
     Files::SetContentDir(settings.contentDir);
     OpenStateDir(settings.stateDir);
     if (settings.keepLog) {
-        KeepLogFile(StateDir() / kLogFile);
+        if (StateDirIsOpen()) KeepLogFile(StateDir() / kLogFile);
         SetTerminalLevel(LogLevel::Warning);
     }
     if (settings.sound) Audio::OpenDevice();

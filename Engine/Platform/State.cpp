@@ -18,6 +18,7 @@ constexpr std::string_view kDeviceIdKey = "deviceId";
 constexpr size_t kDeviceIdLength = 20;
 
 fs::path g_StateDir;
+bool g_StateDirIsOpen = false;
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -36,11 +37,20 @@ void OpenStateDir(const fs::path& dir) {
     if (fs::create_directories(g_StateDir, error)) fs::permissions(g_StateDir, fs::perms::owner_all, error);
     if (!error) fs::current_path(g_StateDir, error);
     if (error) LogError("{}: {}; nothing will be remembered", g_StateDir.native(), error.message());
+    g_StateDirIsOpen = !error;
     KeyValueStore::Instance() = error ? KeyValueStore() : KeyValueStore(g_StateDir / "settings.json");
 }
 
 const fs::path& StateDir() {
     return g_StateDir;
+}
+
+bool StateDirIsOpen() {
+    return g_StateDirIsOpen;
+}
+
+bool WriteStateFile(std::string_view name, std::string_view bytes) {
+    return g_StateDirIsOpen && WritePrivateFile(g_StateDir / name, bytes);
 }
 
 bool WritePrivateFile(const fs::path& file, std::string_view bytes) {

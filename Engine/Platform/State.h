@@ -11,10 +11,14 @@ namespace Engine {
 void OpenStateDir(const std::filesystem::path& dir);
 /// Absolute; empty before `OpenStateDir`.
 const std::filesystem::path& StateDir();
+/// False before `OpenStateDir`, and after one that failed: then nothing is written anywhere.
+bool StateDirIsOpen();
 
 /// Replaces the file in one step, so that a crash leaves the old contents or the new. Only its owner can read it.
 /// Logs the reason of a failure.
 bool WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);
+/// `WritePrivateFile` in the state folder. False, and no log line, while the folder is not open.
+bool WriteStateFile(std::string_view name, std::string_view bytes);
 
 /// Stands for this installation: 20 random digits, made once and stored. It says nothing about the machine.
 std::string DeviceId();

@@ -28,8 +28,14 @@ Texture* TextureCache::Find(std::string_view path) const {
 Texture* TextureCache::Load(std::string_view path) {
     if (path.empty()) return nullptr;
     if (Texture* cached = Find(path)) return cached;
+    std::string key = Files::FullPath(path);
+    if (m_Failed.contains(key)) return nullptr;
     const Ref<Texture> texture = Upload(LoadPremultipliedImage(path));
-    if (texture) m_Textures.emplace(Files::FullPath(path), texture);
+    if (texture) {
+        m_Textures.emplace(std::move(key), texture);
+    } else {
+        m_Failed.insert(std::move(key));
+    }
     return texture.Get();
 }
 
@@ -38,8 +44,13 @@ void TextureCache::LoadAsync(std::string_view path, Completion done) {
         if (done) done(cached);
         return;
     }
+    std::string key = Files::FullPath(path);
+    if (m_Failed.contains(key)) {
+        if (done) done(nullptr);
+        return;
+    }
     if (!m_Loader) m_Loader = std::make_unique<ImageLoader>();
-    const auto [waiting, isFirst] = m_Waiting.try_emplace(Files::FullPath(path));
+    const auto [waiting, isFirst] = m_Waiting.try_emplace(std::move(key));
     if (done) waiting->second.push_back(std::move(done));
     if (isFirst) m_Loader->Request(waiting->first);
 }
@@ -59,7 +70,11 @@ void TextureCache::DeliverAsyncLoads() {
 
         Ref<Texture> texture = Find(result->path);
         if (!texture) texture = Upload(result->image);
-        if (texture) m_Textures.try_emplace(result->path, texture);
+        if (texture) {
+            m_Textures.try_emplace(result->path, texture);
+        } else {
+            m_Failed.insert(result->path);
+        }
 
         const unsigned cancellations = m_Cancellations;
         for (const Completion& done : waiting.mapped()) {
@@ -87,6 +102,7 @@ void TextureCache::Shutdown() {
     CancelAsyncLoads();
     m_Loader.reset();
     RemoveAll();
+    m_Failed.clear();
 }
 
 size_t TextureCache::MemoryInBytes() const {

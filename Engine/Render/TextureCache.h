@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Render/Texture.h"
@@ -13,7 +14,8 @@ namespace Engine {
 
 class ImageLoader;
 
-/// The textures of image files, each loaded once however its path is spelled. Game thread only.
+/// The textures of image files, each loaded once however its path is spelled. A file that could not be loaded is not
+/// read again, so its failure is logged once. Game thread only.
 class TextureCache {
 public:
     /// Gets null when the file could not be loaded.
@@ -27,7 +29,8 @@ public:
     /// Null for an empty path, and, with a log line, for a file that cannot be loaded.
     Texture* Load(std::string_view path);
 
-    /// Decodes the file in the background and calls `done` in a later frame; at once if the texture is cached.
+    /// Decodes the file in the background and calls `done` in a later frame; at once if the texture is cached or the
+    /// file has failed before.
     void LoadAsync(std::string_view path, Completion done);
     /// No completion that is still outstanding will be called.
     void CancelAsyncLoads();
@@ -39,10 +42,10 @@ public:
 
     /// Drops the textures that nothing but the cache holds.
     void RemoveUnused();
-    /// Drops the cache's references only: a texture in use stays drawn.
+    /// Drops the cache's references only: a texture in use stays drawn. Failures stay remembered.
     void RemoveAll();
     size_t MemoryInBytes() const;
-    /// Cancels and removes everything, and ends the background thread.
+    /// Cancels and removes everything, failures too, and ends the background thread.
     void Shutdown();
 
 private:
@@ -50,6 +53,7 @@ private:
 
     std::unordered_map<std::string, Ref<Texture>> m_Textures;
     std::unordered_map<std::string, std::vector<Completion>> m_Waiting;
+    std::unordered_set<std::string> m_Failed;
     std::unique_ptr<ImageLoader> m_Loader;
     unsigned m_Cancellations = 0;
 };

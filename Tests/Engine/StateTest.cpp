@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "Engine/Base/Files.h"
 #include "Engine/Platform/KeyValueStore.h"
 #include "Engine/Platform/State.h"
 #include "Tests/Support/LogCapture.h"
@@ -54,6 +57,40 @@ TEST_F(State, ValuesThatCannotBeSavedLastForTheSession) {
         EXPECT_EQ(m_Store.Get("un"), "ann");
         EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr(dir.native())));
     }
+}
+
+// The other game is a second process, as it would be: it starts first and goes on logging after this one has started.
+TEST(StateFolderLog, TwoGamesOnOneFolderKeepTheirLogsWhole) {
+    const TempDir dir;
+    const fs::path log = dir.Path() / "lanternvale.log";
+    SetTerminalLevel(LogLevel::Error);
+    int started[2];
+    int goOn[2];
+    ASSERT_EQ(pipe(started), 0);
+    ASSERT_EQ(pipe(goOn), 0);
+    char signal = 0;
+    const pid_t first = fork();
+    if (first == 0) {
+        KeepLogFile(log);
+        LogInfo("the first game starts");
+        const bool told = write(started[1], "s", 1) == 1 && read(goOn[0], &signal, 1) == 1;
+        LogInfo("the first game goes on");
+        _exit(told ? 0 : 1);
+    }
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    KeepLogFile(log);
+    LogInfo("the second game starts");
+    ASSERT_EQ(write(goOn[1], "g", 1), 1);
+    int status = -1;
+    waitpid(first, &status, 0);
+    EXPECT_EQ(status, 0);
+    KeepLogFile(dir.Path() / "later.log");  // lets go of the second game's log
+
+    EXPECT_EQ(Files::Read(log.native()), "the first game starts\nthe first game goes on\n");
+    EXPECT_EQ(Files::Read((dir.Path() / "lanternvale-2.log").native()), "the second game starts\n");
+    KeepLogFile(log);
+    LogInfo("a third game, after the others");
+    EXPECT_EQ(Files::Read(log.native()), "a third game, after the others\n");
 }
 
 }  // namespace

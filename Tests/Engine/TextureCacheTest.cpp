@@ -59,6 +59,25 @@ TEST_F(TextureCacheTest, BackgroundLoadsCompleteAlsoOnFailureButNotOnceCancelled
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("missing.png")));
 }
 
+TEST_F(TextureCacheTest, APictureThatFailsIsReadAndLoggedOnceWhateverAsksForIt) {
+    std::string huge = EncodePng(SolidImage(4, 4, {}));
+    huge.replace(16, 8, std::string("\0\0\xEA\x60\0\0\xEA\x60", 8));  // 60,000 by 60,000 pixels
+    m_Content.Write("gui/common.png", huge);
+    m_Content.Write("gui/common.plist",
+                    EncodeSpriteSheet({"common.png", {{"a.png", {0, 0, 2, 2}, {}, {2, 2}, false}}}));
+
+    int completions = 0;
+    for (int use = 0; use < 3; ++use) {
+        EXPECT_EQ(m_Cache.Load("gui/common.png"), nullptr);
+        EXPECT_FALSE(SpriteFrameCache::Instance().AddSheet("gui/common.plist"));
+        m_Cache.LoadAsync("gui/./common.png", [&](Texture* texture) { completions += texture == nullptr; });
+        m_Cache.FinishAsyncLoads();
+        m_Cache.RemoveAll();
+    }
+    EXPECT_EQ(completions, 3);
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("gui/common.png: the image claims to be 60000 by 60000")));
+}
+
 TEST_F(TextureCacheTest, ASheetIsAddedOnceAndOneThatOverrunsItsTextureIsRefused) {
     m_Content.Write("art/good.plist", EncodeSpriteSheet({"glass.png", {{"a.png", {0, 0, 8, 16}, {}, {8, 16}, true}}}));
     m_Content.Write("art/bad.plist", EncodeSpriteSheet({"glass.png", {{"b.png", {0, 0, 8, 16}, {}, {8, 16}, false}}}));

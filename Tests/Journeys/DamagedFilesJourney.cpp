@@ -1,17 +1,21 @@
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "Engine/Base/Files.h"
 #include "ProtoCommon/ProtoGeneral.pb.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Login/LoginText.h"
+#include "Proxy/World/WorldText.h"
 #include "Server/Rules/WorldRules.h"
+#include "Store/Texts.h"
 #include "Tests/Journeys/WorldSteps.h"
 #include "UI/Hud/MainPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Login/LoginPanel.h"
 #include "UI/Login/SelectRolePanel.h"
 #include "UI/Login/ZonePanel.h"
+#include "UI/System/SystemPanel.h"
 #include "VekMVC/Notify.h"
 
 namespace {
@@ -101,8 +105,6 @@ INSTANTIATE_TEST_SUITE_P(With, DamagedContentJourney,
                                          Damage{"CutStylesAndAtlas", "gui/(styles|common)\\.", Harm::Cut},
                                          Damage{"NoTablesButTheMaps", "Stores/([^m]|m[^a]|ma[^p])", Harm::Remove},
                                          Damage{"CutTables", "Stores/([^m]|m[^a]|ma[^p])", Harm::Cut},
-                                         Damage{"NoMaps", "\\.tmx", Harm::Remove},
-                                         Damage{"CutMaps", "\\.tmx", Harm::Cut},
                                          Damage{"NoSheets", "(character|monster|npc|effect)/.*plist", Harm::Remove},
                                          Damage{"CutSheets", "(character|monster|npc|effect)/.*plist", Harm::Cut},
                                          Damage{"CutPictures", "\\.(png|jpg|ccz)", Harm::Cut},
@@ -132,7 +134,84 @@ INSTANTIATE_TEST_SUITE_P(With, DamagedMapTableJourney,
                          testing::Values(Damage{"NoMapTable", "Stores/map_info", Harm::Remove}),
                          [](const auto& info) { return info.param.name; });
 
+/// A map that cannot be shown sends the player back to the character list, told why, where every button works: entering
+/// again tells again.
+using DamagedMapJourney = DamagedContentJourney;
+
+TEST_P(DamagedMapJourney, IsToldAndLeavesTheCharacterList) {
+    Hero();
+    // The server reads the content folder that the client is given, so it takes its maps before they are damaged.
+    for (const int map : {kCity, kMeadow}) ASSERT_TRUE(GetGame().Get<Server::WorldRules>().Layout(map));
+    CopyAndDamageContent();
+    const bool townIsWhole = !std::regex_search("scene/lanternvale/lanternvale.tmx", std::regex(GetParam().files));
+    Launch({960, 640}, m_Content.Path());
+    LogIn();
+    Tap("Zone/bg/hintbk/hintlogin");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Tap("SelectRole/bg/go");
+        if (townIsWhole && attempt == 0) {
+            WaitUntil([] { return MainProxy::Instance()->IsInGame() && !IsShown("Loading"); });
+            GetGame().Get<Server::WorldRules>().Teleport(Hero(), kMeadow);
+        }
+        WaitUntil([] { return IsShown("SelectRole") && !Toasts().empty(); });
+        Wait(0.2f);
+        EXPECT_FALSE(MainProxy::Instance()->IsInGame());
+        EXPECT_THAT(Toasts(), ElementsAre(TextOrEmpty(WorldText::MapDamaged)));
+        Shot("select_role_panel_damaged_map");
+        Wait(2.1f);
+    }
+    Tap("SelectRole/bg/exit");
+    EXPECT_TRUE(IsShown("Zone"));
+    Quit();
+    EXPECT_THAT(TakeErrors(), Contains(testing::ContainsRegex(GetParam().files)));
+}
+
+INSTANTIATE_TEST_SUITE_P(With, DamagedMapJourney,
+                         testing::Values(Damage{"NoMaps", "\\.tmx", Harm::Remove},
+                                         Damage{"CutMaps", "\\.tmx", Harm::Cut},
+                                         Damage{"CutMeadow", "meadow\\.tmx", Harm::Cut}),
+                         [](const auto& info) { return info.param.name; });
+
 using DamagedStateJourney = WorldJourney;
+
+// Told at the first login of a run, not at the next. Nothing may be written into the folder that the game was started
+// from, which is the working directory while no state folder can be entered.
+TEST_F(DamagedStateJourney, AStateFolderThatCannotKeepAnythingSaysSoOnceAndWritesNowhereElse) {
+    const TempDir startedIn;
+    const std::vector<std::function<void()>> damages = {
+        [this] {
+            fs::remove_all(StateDir());
+            std::ofstream(StateDir()) << "";
+        },
+        [this] {
+            fs::remove_all(StateDir());
+            for (const char* file : {"settings.json", "password.key"}) fs::create_directories(StateDir() / file / "in");
+        },
+    };
+    for (const auto& damage : damages) {
+        damage();
+        fs::current_path(startedIn.Path());
+        Hero();
+        Launch();
+        LogIn();
+        EXPECT_THAT(Toasts(), Contains(TextOrEmpty(LoginText::NothingRemembered)));
+        Wait(0.2f);
+        Shot("zone_panel_nothing_remembered");
+        Tap("Zone/bg/hintbk/hintlogin");
+        Tap("SelectRole/bg/go");
+        WaitUntil([] { return MainProxy::Instance()->IsInGame() && !IsShown("Loading"); });
+        GoTo(kMeadow);
+        EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(startedIn.Path()), {}), IsEmpty());
+        EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+
+        Notify(SystemPanel::UI_LOGOUT_LOGIN);
+        Wait(2);
+        LogIn();
+        EXPECT_THAT(Toasts(), Not(Contains(TextOrEmpty(LoginText::NothingRemembered))));
+        Quit();
+        TakeErrors();
+    }
+}
 
 // Permissions do not stop root, so folders stand where the files should be written.
 TEST_F(DamagedStateJourney, AStateFolderThatCannotBeReadWrittenOrMadeDoesNotStopPlay) {

@@ -1,6 +1,10 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <map>
 
+#include "Engine/Platform/State.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Director.h"
 #include "ProtoCommon/ProtoGameData.pb.h"
@@ -8,16 +12,27 @@
 #include "Scene/Map/MapGeometry.h"
 #include "Scene/Map/SpriteEx.h"
 #include "Scene/Map/TMXTiledMapEx.h"
+#include "Scene/Map/TileMapLayer.h"
 #include "Tests/Scene/WorldTest.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Engine::TextureCache;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 class Map : public WorldTest {
 protected:
+    static pb::TileMapData Read(const fs::path& file) {
+        std::ifstream stream(file, std::ios::binary);
+        pb::TileMapData data;
+        EXPECT_TRUE(data.ParseFromIstream(&stream)) << file;
+        return data;
+    }
+
     /// A strip with one tree, whose centre is at x = 3250.
     TMXTiledMapEx* LoadStrip() {
         std::vector<std::string> rows = OpenField(200, 20);
@@ -55,15 +70,46 @@ TEST_F(Map, WithoutABlockLayerIsWalkableEverywhere) {
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(MapData::Instance()->IsTileReachable(i % 3, i / 3));
 }
 
-TEST_F(Map, WritesItsWallsToTheWorkingDirectory) {
+TEST_F(Map, WritesItsWallsToTheStateFolderAndNowhereElse) {
+    const fs::path state = m_Folder.Path() / "state";
+    Engine::OpenStateDir(state);
+    fs::current_path(m_Folder.Path());
     LoadMap({"..#", "#.."});
-    std::ifstream file(m_Folder.Path() / "field.map", std::ios::binary);
-    pb::TileMapData written;
-    ASSERT_TRUE(written.ParseFromIstream(&file));
+    const pb::TileMapData written = Read(state / "field.map");
     EXPECT_EQ(std::tuple(written.width(), written.height(), written.tilewidth()), std::tuple(3, 2, kTile));
     std::string cells;
     for (const pb::MapCell& cell : written.cell_list()) cells += cell.flag() == pb::CELL_FLAG_BLOCK ? '#' : '.';
     EXPECT_EQ(cells, "..##..");
+
+    // A file stands where the folder should be made.
+    fs::remove_all(state);
+    m_Folder.Write("state", "");
+    Engine::OpenStateDir(state);
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr(state.native())));
+    LoadMap({"..#", "#.."});
+    EXPECT_FALSE(fs::exists(m_Folder.Path() / "field.map"));
+    EXPECT_FALSE(fs::exists(m_Folder.Path() / "maps/field.map"));
+}
+
+TEST_F(Map, AFullDiskLeavesTheLastWholeWalls) {
+    const fs::path state = m_Folder.Path() / "state";
+    Engine::OpenStateDir(state);
+    const TMXTiledMapEx* map = LoadMap(OpenField(60, 40));
+    const uintmax_t whole = fs::file_size(state / "field.map");
+
+    // The disk fills up halfway through the next writing of the file.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{whole / 2, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    MapData::Instance()->ResetNodesInfo(dynamic_cast<TileMapLayer*>(map->Parent()));
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_EQ(fs::file_size(state / "field.map"), whole);
+    EXPECT_EQ(Read(state / "field.map").cell_list_size(), 60 * 40);
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(state), {}), ElementsAre(state / "field.map"));
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("field.map")));
 }
 
 TEST_F(Map, FindsWallsOnAStraightLine) {

@@ -15,6 +15,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// Spells a record's encodings as letters: int, float, byte, 8 bytes, string, and [a counted array].
 struct Shape {
@@ -174,6 +175,24 @@ TEST_F(TableFile, AnIncompleteRecordEndsTheReading) {
     }
 }
 
+TEST_F(TableFile, ACountThatTheBytesCannotHoldRefusesTheFile) {
+    const std::string rows = WriteTable<SkillBookInfo>({{1, 0, 0}, {2, 0, 0}}).substr(4);
+    const auto count = [](uint32_t stated) { return std::string(reinterpret_cast<const char*>(&stated), 4); };
+    for (const auto& [stated, loads] : {std::pair(uint32_t{2}, true),
+                                        {uint32_t(rows.size()), true},
+                                        {uint32_t(rows.size() + 1), false},
+                                        {0x7FFFFFFF, false},
+                                        {0xFFFFFFFF, false}}) {
+        content.Write("Stores/skill_book_info_c.dat", count(stated) + rows);
+        TableReader<SkillBookInfo> table;
+        EXPECT_EQ(table.LoadData("Stores/skill_book_info_c.dat"), loads) << stated;
+        EXPECT_THAT(table.Rows(), SizeIs(loads ? 2 : 0));
+        const auto errors = log.TakeErrors();
+        if (loads) EXPECT_THAT(errors, IsEmpty());
+        if (!loads) EXPECT_THAT(errors, ElementsAre(HasSubstr("Stores/skill_book_info_c.dat: states ")));
+    }
+}
+
 TEST_F(TableFile, RecordsAcrossAndAsLargeAsTheWindowAreRead) {
     std::vector<Texts_CN_Info> rows;
     for (int id = 0; id < 600; ++id) rows.push_back({id, std::string(id == 300 ? kMaxRecordBytes - 6 : id, 'x')});
@@ -184,7 +203,7 @@ TEST_F(TableFile, AMissingFileGivesAnEmptyTableAndIsNotTriedAgain) {
     EXPECT_EQ(TextById(1), nullptr);
     content.Write("Stores/texts_cn_info_c.dat", WriteTable<Texts_CN_Info>({{1, "late"}}));
     EXPECT_EQ(TextOrEmpty(1), "");
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("canot open file:Stores/texts_cn_info_c.dat"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("cannot open file:Stores/texts_cn_info_c.dat"));
 
     auto table = Load<BuffInfo>(WriteTable(std::vector<BuffInfo>(1)));
     EXPECT_FALSE(table.LoadData(content.Write("short.dat", "\1\0"s).c_str()));

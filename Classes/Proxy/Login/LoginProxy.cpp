@@ -126,7 +126,9 @@ void LoginProxy::Fail(const std::string& reason) {
 }
 
 void LoginProxy::Req_Login() {
-    m_Login.Save();
+    if (!m_Login.Save() && !std::exchange(m_ToldNothingIsRemembered, true)) {
+        MainProxy::ShowCommonString(TextOrEmpty(LoginText::NothingRemembered));
+    }
     if (!ConnectLoginServer()) return;
     pb::RequestLogin request;
     request.set_version(kProtocolVersion);

@@ -135,6 +135,8 @@ private:
     int m_NewCountry = 0;
 
     bool m_Rejoining = false;
+    /// Once in a run, at the first login whose account could not be saved.
+    bool m_ToldNothingIsRemembered = false;
     /// From the enter-game answer to the start-game answer: no login screen is up, and the game has not begun.
     bool m_AwaitingStart = false;
 };

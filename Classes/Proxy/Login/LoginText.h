@@ -35,4 +35,5 @@ enum class LoginText {
     FilesDamaged = 367,
     AccountTooLong = 368,  ///< Takes the longest that the login screen lets the player type.
     EmailTooLong = 369,
+    NothingRemembered = 380,
 };

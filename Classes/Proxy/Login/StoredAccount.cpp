@@ -22,8 +22,10 @@ constexpr size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
 
 using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
 
+constexpr std::string_view kKeyFile = "password.key";
+
 std::filesystem::path KeyFile() {
-    return Engine::StateDir() / "password.key";
+    return Engine::StateDir() / kKeyFile;
 }
 
 std::optional<Key> ReadKey() {
@@ -36,7 +38,7 @@ std::optional<Key> ReadOrMakeKey() {
     if (const auto key = ReadKey()) return key;
     Key key;
     crypto_secretbox_keygen(key.data());
-    if (!Engine::WritePrivateFile(KeyFile(), {reinterpret_cast<const char*>(key.data()), key.size()})) return {};
+    if (!Engine::WriteStateFile(kKeyFile, {reinterpret_cast<const char*>(key.data()), key.size()})) return {};
     return key;
 }
 
@@ -75,8 +77,9 @@ StoredAccount StoredAccount::Load() {
     return {store.Get(kAccountEntry), Reveal(store.Get(kPasswordEntry))};
 }
 
-void StoredAccount::Save() const {
+bool StoredAccount::Save() const {
     auto& store = Engine::KeyValueStore::Instance();
-    store.Set(kAccountEntry, account);
-    store.Set(kPasswordEntry, Protect(password));
+    const std::string sealed = Protect(password);
+    const bool accountSaved = store.Set(kAccountEntry, account);
+    return store.Set(kPasswordEntry, sealed) && accountSaved && !sealed.empty();
 }

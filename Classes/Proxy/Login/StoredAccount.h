@@ -10,5 +10,6 @@ struct StoredAccount {
 
     /// A password that cannot be decrypted is empty. One that an older version stored in the clear is taken as it is.
     static StoredAccount Load();
-    void Save() const;
+    /// False when not all of it could be kept, which has been logged.
+    bool Save() const;
 };

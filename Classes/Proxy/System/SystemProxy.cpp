@@ -1,5 +1,7 @@
 #include "Proxy/System/SystemProxy.h"
 
+#include <utility>
+
 #include "App/GameAdmin.h"
 #include "Engine/Audio/Audio.h"
 #include "Net/GameSocket.h"
@@ -126,11 +128,17 @@ void SystemProxy::Req_Logout() {
     SendCmd(request);
 }
 
+void SystemProxy::ReturnToCharacters(std::string notice) {
+    m_Notice = std::move(notice);
+    UI_System_SelectRole();
+}
+
 void SystemProxy::handleResponseLogout(const pb::ResponseLogout& response) {
     if (response.result() != 0 || response.type() != pb::LOGOUT_SELECT_CHAR) return;
     LeaveWorld();
     UIAdmin::SetVisible<SelectRolePanel>(true);
     LoginProxy::Instance()->Req_UserCharList();
+    MainProxy::ShowCommonString(std::exchange(m_Notice, {}));
 }
 
 void SystemProxy::UI_System_Logout() {

@@ -21,6 +21,8 @@ public:
     void PlayEffectSound(const std::string& name, float delay = 0) const;
     /// Closes the connection, empties the world and shows the login screen.
     void UI_System_Logout();
+    /// Leaves the world for the character list, and shows `notice` there.
+    void ReturnToCharacters(std::string notice);
 
     void onLogout() override { m_PanelFilled = false; }
 
@@ -45,4 +47,6 @@ private:
     pb::SettingData m_Settings;
     /// Until then the panel's boxes say nothing about this character.
     bool m_PanelFilled = false;
+    /// Shown once the character list is back.
+    std::string m_Notice;
 };

@@ -1,7 +1,6 @@
 #include "Scene/Map/MapData.h"
 
-#include <fstream>
-
+#include "Engine/Platform/State.h"
 #include "ProtoCommon/ProtoGameData.pb.h"
 #include "Scene/Map/MapGeometry.h"
 #include "Scene/Map/MapMath.h"
@@ -99,7 +98,8 @@ float MapData::GetMapScale() const {
     return m_Layer ? m_Layer->GetMapScale() : 1;
 }
 
-// For the server's tools: the client never reads the file, and does not mind when it cannot be written.
+// For the server's tools: the client never reads the file. It goes to the state folder in one step, so that a full disk
+// leaves the last whole file, and a failure is logged there.
 void MapData::CreateMapCellData() const {
     google::protobuf::Arena arena;
     pb::TileMapData& data = *google::protobuf::Arena::CreateMessage<pb::TileMapData>(&arena);
@@ -112,6 +112,5 @@ void MapData::CreateMapCellData() const {
             data.add_cell_list()->set_flag(IsTileReachable(col, row) ? pb::CELL_FLAG_PASS : pb::CELL_FLAG_BLOCK);
         }
     }
-    std::ofstream file(CellFileName(m_Layer->GetPath()), std::ios::binary);
-    data.SerializeToOstream(&file);
+    Engine::WriteStateFile(CellFileName(m_Layer->GetPath()), data.SerializeAsString());
 }
