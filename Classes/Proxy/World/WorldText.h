@@ -11,4 +11,5 @@ enum class WorldText {
     NoReviveItem = 297,
     ReviveItemCount = 298,
     SafeMap = 304,
+    ReviveCountdown = 400,
 };
