@@ -206,6 +206,25 @@ TEST_F(FightJourney, TheFallenChooseWhereToRise) {
     EXPECT_TRUE(HasGrave(Hero().id, SCENEOBJ_GRAVE));
 }
 
+TEST_F(FightJourney, DeathCallsThePlayerAwayFromTheMapAndCountsTheSecondsDown) {
+    EnterWorld();
+    GoTo(kMeadow);
+    ClearMonsters();
+    Tap(kAutoPlaySwitch);
+    Tap(kRadar);
+    TapAt(Find("MiniMap/bg/mappic").SceneBox().Center() + Point{120, -10});
+    Die();
+    EXPECT_FALSE(IsShown("MiniMap"));
+    EXPECT_EQ(TextOf("Revive/root/countdown"),
+              "Choose where to rise again. You will wake on the map you came from in 5 s.");
+    Wait(2.1f);
+    EXPECT_EQ(TextOf("Revive/root/countdown"),
+              "Choose where to rise again. You will wake on the map you came from in 3 s.");
+    Shot("revive_panel_countdown");
+    Tap("Revive/root/home");
+    WaitForMap(kCity);
+}
+
 TEST_F(FightJourney, EachNameFloatsJustOverItsOwnHeadAndClearOfTheOthers) {
     StartOn(kMeadow);
     EnterWorld();

@@ -12,4 +12,5 @@ enum class WorldText {
     ReviveItemCount = 298,
     SafeMap = 304,
     MapDamaged = 381,
+    ReviveCountdown = 400,
 };

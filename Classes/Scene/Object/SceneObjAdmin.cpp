@@ -10,6 +10,7 @@
 #include "Scene/Object/FloatPool.h"
 #include "Scene/Task/FTaskMgr.h"
 #include "Scene/Task/FrameEffectTask.h"
+#include "Scene/Unit/UnitAdmin.h"
 #include "Store/EffectTables.h"
 
 namespace {
@@ -112,6 +113,15 @@ void SceneObjAdmin::ShowImage(const std::string& image, Ref<Action> action) {
     m_Images->Show(*parent, std::move(action))->SetTexture(Engine::TextureCache::Instance().Load(image));
 }
 
+Point SceneObjAdmin::PlanFlight(const OverHead::Flight& flight) {
+    std::erase_if(m_Flights, [now = flight.begin](const OverHead::Taken& way) { return way.until <= now; });
+    std::vector<OverHead::Taken> taken = UnitAdmin::Instance()->GetOverHead();
+    taken.insert(taken.end(), m_Flights.begin(), m_Flights.end());
+    const Point offset = OverHead::FindWay(flight, taken);
+    for (const OverHead::Taken& way : flight.Way(offset)) m_Flights.push_back(way);
+    return offset;
+}
+
 std::vector<Rect> SceneObjAdmin::GetNameBoxes() const {
     std::vector<Rect> boxes;
     for (const auto& [key, object] : m_Objects) {
@@ -126,4 +136,5 @@ void SceneObjAdmin::Flush() {
     m_WaitRemove.clear();
     m_Numbers->Flush();
     m_Images->Flush();
+    m_Flights.clear();
 }

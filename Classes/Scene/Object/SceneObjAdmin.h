@@ -7,6 +7,7 @@
 
 #include "EngineTypes.h"
 #include "Scene/Object/SceneObjKey.h"
+#include "Scene/Unit/OverHead.h"
 #include "Vek/Singleton.h"
 
 namespace Engine {
@@ -48,6 +49,10 @@ public:
     /// These run `action` on a figure that starts at scale 0, and remove the figure afterwards.
     void ShowNumberString(const std::string& font, const std::string& text, Rgb3 color, Ref<Action> action);
     void ShowImage(const std::string& image, Ref<Action> action);
+    /// Finds the way for a figure that floats up over heads: how far, in the scene's space, it must move to keep clear
+    /// of the names and faces on the screen and of the figures that are on their way. Keeps the way for the figures
+    /// after it.
+    Point PlanFlight(const OverHead::Flight& flight);
 
     /// Removes everything. The tasks must have been flushed first.
     void Flush();
@@ -61,4 +66,6 @@ private:
     std::vector<std::unique_ptr<FSceneObj>> m_WaitRemove;
     std::unique_ptr<FloatPool<Engine::BitmapLabel>> m_Numbers;
     std::unique_ptr<FloatPool<Sprite>> m_Images;
+    /// The ways of the floating figures, which end in the order of their planning only roughly.
+    std::vector<OverHead::Taken> m_Flights;
 };

@@ -46,8 +46,8 @@ void Character::CreateName() {
 void Character::ArrangeName(SceneLabel& label) {
     const float flagWidth = m_Flag ? m_Flag->ContentSize().width * kFlagScale : 0;
     const float y = NameHeight(kNameLift);
-    label.setPosition(flagWidth / 2, y);
-    if (m_Flag) m_Flag->SetPosition({-label.getContentSize().width / 2, y});
+    label.setPosition(flagWidth / 2 + NameShift(), y);
+    if (m_Flag) m_Flag->SetPosition({NameShift() - label.getContentSize().width / 2, y});
 }
 
 Rect Character::NameRect(const SceneLabel& label) const {

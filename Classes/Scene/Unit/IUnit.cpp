@@ -8,6 +8,7 @@
 #include "Scene/Map/MapMath.h"
 #include "Scene/Task/FTaskMgr.h"
 #include "Scene/Unit/FAnimationImpl.h"
+#include "Scene/Unit/OverHead.h"
 #include "Scene/Unit/ResourceCache.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Scene/Unit/UnitNodes.h"
@@ -43,17 +44,18 @@ void IUnit::Init(std::unique_ptr<FAnimationImpl> animation) {
     LoadAnimationFiles();
     m_Animation = std::move(animation);
     SetAnimationType(ANIM_IDLE, false);
-    m_HeadHeight = MeasureHead();
+    m_Picture = MeasurePicture();
+    m_HeadHeight = m_Picture.MaxY() > 0 ? m_Picture.MaxY() : m_Host->ContentSize().height;
 }
 
 // The sheets trim the empty margins of each frame, so the picture's rectangle ends where the drawing does.
-float IUnit::MeasureHead() const {
-    float top = 0;
+Rect IUnit::MeasurePicture() const {
+    Rect picture;
     for (const auto& [part, sprite] : m_Parts) {
         if (!sprite->PictureRect().IsEmpty())
-            top = std::max(top, sprite->ToParent().Apply(sprite->PictureRect()).MaxY());
+            picture = OverHead::Span(picture, sprite->ToParent().Apply(sprite->PictureRect()));
     }
-    return top > 0 ? top : m_Host->ContentSize().height;
+    return picture;
 }
 
 bool IUnit::PlaceAndRegister(std::unique_ptr<IUnit> unit) {
@@ -64,6 +66,9 @@ bool IUnit::PlaceAndRegister(std::unique_ptr<IUnit> unit) {
 
 void IUnit::Update(float dt) {
     m_Animation->Update(dt);
+    // A figure turns, sways and swings: its picture grows to hold every frame that it has shown, so that what keeps
+    // clear of it does not jump at each frame.
+    m_Picture = OverHead::Span(m_Picture, MeasurePicture());
     if (m_Behave) m_Behave->Update(dt);
 }
 
@@ -73,6 +78,10 @@ Node* IUnit::GetHost() const {
 
 Rect IUnit::GetTouchRect() const {
     return m_Host->TouchRect();
+}
+
+Rect IUnit::GetPictureBox() const {
+    return m_Host->ToScene().Apply(m_Picture);
 }
 
 void IUnit::SetVisible(bool visible) {
@@ -108,14 +117,14 @@ void IUnit::SetName(std::string name) {
 std::optional<Rect> IUnit::GetNameBox() const {
     if (!m_NameLabel || !m_NameLabel->isVisible() || !m_Host->IsVisible()) return std::nullopt;
     Rect resting = NameRect(*m_NameLabel);
-    resting.origin.y -= m_NameRaise;
+    resting.origin -= m_NameMove;
     return m_Host->ToScene().Apply(resting);
 }
 
-void IUnit::RaiseName(float lift) {
-    const float raise = lift == 0 ? 0 : lift / m_Host->ToScene().ApplyToVector({0, 1}).y;
-    if (raise == m_NameRaise) return;
-    m_NameRaise = raise;
+void IUnit::MoveName(Point offset) {
+    const Point move = m_Host->ToScene().Inverse().ApplyToVector(offset);
+    if (move == m_NameMove) return;
+    m_NameMove = move;
     if (m_NameLabel) ArrangeName(*m_NameLabel);
 }
 

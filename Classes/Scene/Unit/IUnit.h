@@ -37,6 +37,9 @@ public:
     /// How high above its feet the unit's standing picture reaches; its name and HP bar float just above.
     float GetHeadHeight() const { return m_HeadHeight; }
     Rect GetTouchRect() const;
+    /// What the unit's parts have drawn in any frame so far, in the scene's space; empty while their pictures are not
+    /// loaded.
+    Rect GetPictureBox() const;
     void SetVisible(bool visible);
 
     // Place
@@ -58,8 +61,8 @@ public:
     void SetName(std::string name);
     /// Where the name lies on the screen when nothing lifts it; none while it is hidden.
     std::optional<Rect> GetNameBox() const;
-    /// Lifts the name by so many units of the screen above its place, to clear the names in front.
-    void RaiseName(float lift);
+    /// Moves the name by so many units of the screen from its place, to clear the names and faces in its way.
+    void MoveName(Point offset);
     /// Shows the bar unless the unit is at full health, and drops the values of hits that are still in flight.
     void SetHeadHpPercent(int percent);
     /// For the task that a hit started: shows its value and drops those of older hits, but not of newer ones.
@@ -148,14 +151,17 @@ protected:
     /// Places the label over the unit's head, whenever its text has been set.
     virtual void ArrangeName(SceneLabel& label) = 0;
     /// The label's middle, `lift` above the head, and higher while another name lies in the way.
-    float NameHeight(float lift) const { return m_HeadHeight + lift + m_NameRaise; }
+    float NameHeight(float lift) const { return m_HeadHeight + lift + m_NameMove.y; }
+    /// From the middle of the unit, while another name or a face lies in the way.
+    float NameShift() const { return m_NameMove.x; }
     /// The label and what is shown beside it, in the host's space.
     virtual Rect NameRect(const SceneLabel& label) const;
     virtual void CreateHpBar();
 
 private:
     static bool PlaceAndRegister(std::unique_ptr<IUnit> unit);
-    float MeasureHead() const;
+    /// In the host's space.
+    Rect MeasurePicture() const;
 
     void ShowHpPercent(int percent);
     FBehave* GetBehave(BehaveType type);
@@ -165,8 +171,10 @@ private:
     /// Not a child of the host: all shadows are drawn together, under all units.
     Ref<Sprite> m_Shadow;
     std::map<int, PartSprite*> m_Parts;
+    /// What the frames have covered, in the host's space. The name keeps to the first standing frame.
+    Rect m_Picture;
     float m_HeadHeight = 0;
-    float m_NameRaise = 0;
+    Point m_NameMove;
     ProgressBar* m_HpBar = nullptr;
     Sprite* m_HpBarBack = nullptr;
     std::unique_ptr<SceneLabel> m_NameLabel;

@@ -38,5 +38,5 @@ Ref<PartSprite> Monster::CreatePartSprite() const {
 }
 
 void Monster::ArrangeName(SceneLabel& label) {
-    label.setPosition(0, NameHeight(kNameLift));
+    label.setPosition(NameShift(), NameHeight(kNameLift));
 }

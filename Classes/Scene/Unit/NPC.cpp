@@ -20,5 +20,5 @@ NPC::NPC(std::unique_ptr<NPCInfo> info) : IUnit(std::move(info)) {
 }
 
 void NPC::ArrangeName(SceneLabel& label) {
-    label.setPosition(0, NameHeight(kNameLift));
+    label.setPosition(NameShift(), NameHeight(kNameLift));
 }

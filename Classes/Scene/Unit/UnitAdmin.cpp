@@ -15,6 +15,7 @@
 #include "Scene/Task/MoveAStarTask.h"
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/OverHead.h"
 #include "Scene/Unit/SkillRows.h"
 #include "VekMVC/Notify.h"
 
@@ -30,69 +31,72 @@ void UnitAdmin::Update(float dt) {
 
 namespace {
 
-/// Between stacked names, which may move a little before the next frame stacks them again.
-constexpr float kNameGap = 2;
 /// How far from a unit's feet its name can reach, in map pixels.
 constexpr float kNameReach = 400;
+/// How far a name may step aside at a time, to clear a face, in units of the screen.
+constexpr float kNameStep = 8;
+/// Beyond the edges of the screen, in its units: what floats up from the screen may meet names and faces there.
+constexpr float kOverHeadMargin = 200;
 /// More names than this near the view make a crowd, in which stacking would build towers of names at a cost that grows
 /// with the square of their number: they stand over their own heads instead.
 constexpr size_t kMostStackedNames = 40;
 
-/// The upper half of the unit, where its face is, in the scene's space.
-Rect FaceOf(const IUnit& unit) {
-    const float width = unit.GetHost()->ContentSize().width, head = unit.GetHeadHeight();
-    return unit.GetHost()->ToScene().Apply(Rect{-width / 2, head / 2, width, head / 2});
-}
-
 }  // namespace
 
-// Names on the screen are stacked from the bottom up: one that would cover a lower one, the face of the player's own
-// character or the name of loot, which stays where it lies, rises just above it.
-void UnitAdmin::SeparateNames() const {
+// Names on and around the screen are stacked from the bottom up: one that would cover a lower one, the face of another
+// unit or the name of loot, which stays where it lies, steps aside or rises just above it, whichever is the shorter
+// way.
+void UnitAdmin::SeparateNames() {
     struct Plate {
         IUnit* unit;
         Rect box;
     };
+    m_OverHead.clear();
     const Node* parent = MapData::Instance()->GetOrderParent();
     if (!parent) return;
-    const Rect screen = Director::Instance().VisibleRect();
+    const Rect visible = Director::Instance().VisibleRect();
+    const Rect room{visible.MinX() - kOverHeadMargin, visible.MinY() - kOverHeadMargin,
+                    visible.size.width + 2 * kOverHeadMargin, visible.size.height + 2 * kOverHeadMargin};
     // Units so far off screen that no name of theirs can reach it are passed over before their names are measured.
-    const Rect view = parent->ToScene().Inverse().Apply(screen);
+    const Rect view = parent->ToScene().Inverse().Apply(room);
     const Rect near{view.MinX() - kNameReach, view.MinY() - kNameReach, view.size.width + 2 * kNameReach,
                     view.size.height + 2 * kNameReach};
     std::vector<IUnit*> nearby;
     for (const auto& [key, unit] : m_Units) {
-        if (near.Contains(unit->GetMapPos())) nearby.push_back(unit.get());
+        if (near.Contains(unit->GetMapPos()) && unit->GetHost()->IsVisible()) nearby.push_back(unit.get());
     }
-    if (nearby.size() > kMostStackedNames) {
-        for (IUnit* unit : nearby) unit->RaiseName(0);
-        return;
-    }
+    const bool crowded = nearby.size() > kMostStackedNames;
     std::vector<Plate> plates;
+    std::vector<std::pair<const IUnit*, OverHead::Taken>> faces;
     for (IUnit* unit : nearby) {
+        if (crowded) unit->MoveName({});
         const std::optional<Rect> box = unit->GetNameBox();
-        if (box && box->Intersects(screen)) plates.push_back({unit, *box});
+        if (box && box->Intersects(room)) plates.push_back({unit, *box});
+        const Rect face = OverHead::FaceOf(unit->GetPictureBox());
+        if (!face.IsEmpty() && face.Intersects(room)) faces.push_back({unit, {face}});
     }
     std::ranges::stable_sort(plates, {}, [](const Plate& plate) { return plate.box.MinY(); });
 
-    std::vector<Rect> placed = SceneObjAdmin::Instance()->GetNameBoxes();
-    std::erase_if(placed, [&](const Rect& box) { return !box.Intersects(screen); });
-    placed.reserve(placed.size() + plates.size() + 1);
-    const IUnit* lead = LeadController::Instance()->GetLeadChar();
-    if (lead && lead->GetHost()->IsVisible()) placed.push_back(FaceOf(*lead));
-    for (auto& [unit, box] : plates) {
-        const float resting = box.MinY();
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const Rect& lower : placed) {
-                if (box.Intersection(lower).IsEmpty()) continue;
-                box.origin.y = lower.MaxY() + kNameGap;
-                moved = true;
-            }
-        }
-        unit->RaiseName(box.MinY() - resting);
-        placed.push_back(box);
+    for (const Rect& loot : SceneObjAdmin::Instance()->GetNameBoxes()) {
+        if (loot.Intersects(room)) m_OverHead.push_back({loot});
     }
+    std::vector<OverHead::Taken> obstacles;
+    for (auto& [unit, box] : plates) {
+        if (!crowded) {
+            obstacles = m_OverHead;
+            for (const auto& [owner, face] : faces) {
+                if (owner != unit) obstacles.push_back(face);
+            }
+            // The name's middle stays over the middle of the unit, whose picture has been widened by its swings.
+            const float reach = unit->GetPictureBox().size.width / 4;
+            const OverHead::Taken plate{box};
+            const Point move = OverHead::FindRoom(std::span(&plate, 1), obstacles, kNameStep, reach);
+            unit->MoveName(move);
+            box.origin += move;
+        }
+        m_OverHead.push_back({box});
+    }
+    for (const auto& [owner, face] : faces) m_OverHead.push_back(face);
 }
 
 IUnit* UnitAdmin::FetchUnit(const UnitKEY& key) const {

@@ -10,6 +10,7 @@
 
 #include "EngineTypes.h"
 #include "Scene/Task/FTask.h"
+#include "Scene/Unit/OverHead.h"
 #include "Scene/Unit/UnitKey.h"
 #include "Vek/Singleton.h"
 #include "VekMVC/NotificationId.h"
@@ -90,8 +91,11 @@ public:
     void DoFightTargetResult(const UnitKEY& target, const UnitKEY& attacker, const SkillMainKey& skill, int value,
                              int hpPercent, bool miss, bool critical);
 
+    /// The names and faces on the screen as they were last stacked, which whatever floats over heads keeps clear of.
+    const std::vector<OverHead::Taken>& GetOverHead() const { return m_OverHead; }
+
 private:
-    void SeparateNames() const;
+    void SeparateNames();
     void ClearSelection();
 
     using Entry = std::pair<UnitKEY, std::unique_ptr<IUnit>>;
@@ -103,4 +107,5 @@ private:
     UnitKEY m_SelectedKey;
     TaskKey m_SelectionMarker = FTask::ms_InvalidKey;
     std::unique_ptr<Character> m_ViewUnit;
+    std::vector<OverHead::Taken> m_OverHead;
 };

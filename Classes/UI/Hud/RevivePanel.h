@@ -2,7 +2,7 @@
 
 #include "UI/Core/IBasePanel.h"
 
-/// The death dialog. Left alone for some seconds, it chooses the previous map by itself.
+/// The death dialog. Left alone for some seconds, which it counts down, it chooses the previous map by itself.
 class RevivePanel : public IBasePanel {
 public:
     static inline const std::string ms_Name = "Revive";
@@ -20,7 +20,10 @@ public:
 
 private:
     void init() override;
+    void ShowSecondsLeft(double gameTime);
 
     Text* m_StoneCount = nullptr;
+    Text* m_Countdown = nullptr;
     double m_ShownAt = 0;
+    int m_SecondsShown = 0;
 };
