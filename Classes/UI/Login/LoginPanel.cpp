@@ -2,12 +2,6 @@
 
 #include "UI/Core/PanelKit.h"
 
-namespace {
-
-constexpr size_t kMaxLength = 20;
-
-}  // namespace
-
 void LoginPanel::init() {
     Widget* bk = Find("loginbk");
     m_Account = bk->Child<TextField>("inputname");

@@ -12,6 +12,7 @@ public:
     using Fields = std::map<Field, std::string>;
 
     static inline const std::string ms_Name = "Login";
+    static constexpr size_t kMaxLength = 20;  ///< Characters of either field.
 
     static inline const int REQ_LOGIN = NextUIEventId();  ///< Body: `Fields`.
     static inline const int REQ_REGISTER = NextUIEventId();
