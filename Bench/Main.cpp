@@ -108,6 +108,7 @@ constexpr Figure kFigures[] = {
     {"map_load_s", "loading the 200x200 map, s", {"Crowd", "map_load_s"}},
     {"idle_cpu_percent", "idle at the login screen, % of a core", {"IdleCpu", "cpu_percent"}},
     {"idle_world_cpu_percent", "idle in the city, % of a core", {"IdleWorldCpu", "cpu_percent"}},
+    {"game_thread_percent", "of which the game's own thread", {"IdleWorldCpu", "game_thread_percent"}},
     {"peak_memory_mb", "peak resident memory, MB", {"MemoryChurn", "peak_mb"}},
 };
 

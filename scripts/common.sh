@@ -24,11 +24,32 @@ install_packages() (
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 )
 
-# build PRESET [TARGET...], with every core unless CMAKE_BUILD_PARALLEL_LEVEL bounds the jobs.
+# build PRESET [TARGET...], with every core unless CMAKE_BUILD_PARALLEL_LEVEL bounds the jobs. The steps go to
+# build/PRESET.log; the terminal gets one line, the count of steps done on a terminal, and the log's end on a failure.
 build() (
-    local preset=$1
+    local preset=$1 log=build/$1.log
     shift
     take_turn "$preset"
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    echo "Building $preset${1:+ ($*)}; the steps go to $log"
+    if ! {
+        { [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"; } &&
+            cmake --build --preset "$preset" ${1:+--target "$@"}
+    } 2>&1 | tee "$log" | show_progress; then
+        echo "The build of $preset failed. The end of $log:"
+        tail -n 60 "$log"
+        return 1
+    fi
 )
+
+# Shows Ninja's [done/all] on one line of a terminal, and nothing elsewhere.
+show_progress() {
+    local line
+    if [[ ! -t 1 ]]; then
+        cat >/dev/null
+        return
+    fi
+    while IFS= read -r line; do
+        [[ $line =~ ^\[([0-9]+/[0-9]+)\] ]] && printf '\r  %s steps' "${BASH_REMATCH[1]}"
+    done
+    printf '\r\e[K'
+}

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Utf8.h"
 #include "Engine/Formats/BitmapFont.h"
 #include "Engine/Render/TextureCache.h"
-#include "Engine/Text/Utf8.h"
 
 namespace Engine {
 namespace {

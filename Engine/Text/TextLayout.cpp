@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Engine/Text/Utf8.h"
+#include "Engine/Base/Utf8.h"
 
 namespace Engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "Engine/Base/Utf8.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Text/Utf8.h"
 
 namespace Engine {
 namespace {

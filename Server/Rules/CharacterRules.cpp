@@ -9,12 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Base/Utf8.h"
+
 namespace Server {
 namespace {
 
 constexpr int kRaceCount = 6;
 constexpr int kCountryCount = 4;
-constexpr int kMaxNameLetters = 24;
+/// As many as the client's name fields take, so that others can type the name in to whisper or send a gift.
+constexpr size_t kMaxNameLetters = 20;
 constexpr std::array<std::string_view, 3> kReservedNames = {"admin", "gm", "system"};
 
 // The schema has no names for these.
@@ -22,11 +25,8 @@ constexpr auto kCannotCreate = static_cast<pb::CreateCharError>(3);
 constexpr auto kNotYourCharacter = static_cast<pb::EnterGameError>(2);
 
 bool IsAllowedName(std::string name) {
-    const auto startsLetter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
-    if (name.empty() || name.starts_with(' ') || name.ends_with(' ')) return false;
-    if (std::count_if(name.begin(), name.end(), startsLetter) > kMaxNameLetters) return false;
-    if (std::any_of(name.begin(), name.end(), isControl)) return false;
+    if (!Engine::Utf8::IsLegible(name) || name.starts_with(' ') || name.ends_with(' ')) return false;
+    if (Engine::Utf8::Length(name) > kMaxNameLetters) return false;
 
     for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return std::find(kReservedNames.begin(), kReservedNames.end(), name) == kReservedNames.end();

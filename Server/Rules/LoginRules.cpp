@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Utf8.h"
+
 namespace Server {
 namespace {
 
 // The schema has no names for these; the client words any unknown code as a plain failure.
 constexpr auto kRegistrationIncomplete = static_cast<pb::RegisterError>(2);
 constexpr auto kWrongLoginKey = static_cast<pb::EnterZoneError>(3);
+/// Characters of an account name or a password, as many as the login screen's fields take.
+constexpr size_t kLongestField = 20;
+
+bool FitsTheLoginScreen(const std::string& account, const std::string& password) {
+    return Engine::Utf8::Length(account) <= kLongestField && Engine::Utf8::Length(password) <= kLongestField;
+}
 
 }  // namespace
 
@@ -28,7 +36,9 @@ LoginRules::LoginRules(Game& game) : Feature(game) {
 }
 
 pb::ResponseRegister LoginRules::OnRegister(Session&, const pb::RequestRegister& request) {
-    if (request.account().empty() || request.password().empty()) {
+    // An account that could not be typed in at the login screen could never be used.
+    const bool usable = FitsTheLoginScreen(request.account(), request.password());
+    if (request.account().empty() || request.password().empty() || !usable) {
         return Result<pb::ResponseRegister>(kRegistrationIncomplete);
     }
     if (m_Game.FindAccount(request.account())) {
@@ -40,7 +50,8 @@ pb::ResponseRegister LoginRules::OnRegister(Session&, const pb::RequestRegister&
 
 pb::ResponseLogin LoginRules::OnLogin(Session& session, const pb::RequestLogin& request) {
     if (request.version() != kProtocolVersion) return Result<pb::ResponseLogin>(pb::LOGIN_ERROR_VERSION_ERROR);
-    if (request.account().empty() || request.password().empty()) {
+    const bool typeable = FitsTheLoginScreen(request.account(), request.password());
+    if (request.account().empty() || request.password().empty() || !typeable) {
         return Result<pb::ResponseLogin>(pb::LOGIN_ERROR_INVALID_PASSWORD);
     }
     Account& account = m_Game.CreateAccount(request.account(), request.password());

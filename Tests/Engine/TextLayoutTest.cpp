@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Base/Utf8.h"
 #include "Engine/Text/TextLayout.h"
-#include "Engine/Text/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +28,18 @@ TEST(Utf8, CountsEachInvalidByteAsOneCharacter) {
     }
     EXPECT_EQ(Utf8::Prefix("a灯b", 2), "a灯");
     EXPECT_EQ(Utf8::Prefix("a", 5), "a");
+}
+
+TEST(Utf8, OnlyATextThatShowsEveryCharacterIsLegible) {
+    for (const std::string_view legible : {"Brave Ann", "a", "Zoë", "灯笼谷", "Ünal-Ödön", "\xF0\x9F\x8F\xAE"}) {
+        EXPECT_TRUE(Utf8::IsLegible(legible)) << legible;
+    }
+    const std::string_view hidden[] = {
+        "",          "   ",       "\u200B\u200B\u200B", "Ann\u200D",    "\u202EnnA\u202C", "\u2067Ann\u2069",
+        "\u200FAnn", "An\u00ADn", "\uFEFFAnn",          "Ann\u00A0",    "\u3000",          "\u3164",
+        "A\u2028nn", "Ann\uFE0F", "\uE000Ann",          "\U000E0041nn", "Ann\uFFFF",       "Two\nlines",
+        "Ann\x7F",   "Ann\u0085", "bad\xE7\x81",        "\uFFFD"};
+    for (const std::string_view text : hidden) EXPECT_FALSE(Utf8::IsLegible(text)) << testing::PrintToString(text);
 }
 
 TEST(TextLayout, WrapsInAnArea) {

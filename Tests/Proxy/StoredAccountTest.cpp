@@ -5,11 +5,13 @@
 #include "Engine/Platform/KeyValueStore.h"
 #include "Engine/Platform/State.h"
 #include "Proxy/Login/StoredAccount.h"
+#include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -62,6 +64,23 @@ TEST_F(StoredAccountTest, ADamagedValueOrAnotherInstallationsKeyGivesAnEmptyPass
     StoredAccount{"moth", "other"}.Save();
     Store().Set("ups", good);
     EXPECT_EQ(StoredAccount::Load().password, "");
+}
+
+TEST_F(StoredAccountTest, AnAccountOrPasswordTooLongForTheLoginScreenIsNotOffered) {
+    const std::string longest = "灯笼谷的灯笼谷的灯笼灯笼谷的灯笼谷的灯笼";
+    StoredAccount{longest, longest}.Save();
+    EXPECT_EQ(StoredAccount::Load().account, longest);
+
+    LogCapture log;
+    for (const auto& [account, password] :
+         {std::pair{std::string(10'000, 'm'), longest}, std::pair{longest, longest + "!"}}) {
+        Store().Set("un", account);
+        Store().Set("ups", password);
+        const StoredAccount loaded = StoredAccount::Load();
+        EXPECT_EQ(loaded.account, "");
+        EXPECT_EQ(loaded.password, "");
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("longer than the login screen takes"))) << account;
+    }
 }
 
 }  // namespace

@@ -44,10 +44,13 @@ TEST_F(Characters, CreationRefusesTakenAndForbiddenNames) {
     m_Peer.EnterZone();
     EXPECT_EQ(Create("Brave Ann").result(), pb::CREATE_CHAR_ERROR_SUCCESS);
     EXPECT_EQ(Create("灯笼谷的灯笼谷的灯笼").result(), pb::CREATE_CHAR_ERROR_SUCCESS);
+    EXPECT_EQ(Create("Lamplighter of Wicks").result(), pb::CREATE_CHAR_ERROR_SUCCESS);
     for (const char* taken : {"Brave Ann", Resident::kAldric}) {
         EXPECT_EQ(Create(taken).result(), pb::CREATE_CHAR_ERROR_ALREADY_EXIST) << taken;
     }
-    for (const char* forbidden : {"", " Ann", "Two\nlines", "Admin", "A name that is far too long"}) {
+    // Names that nobody could read, or type in to whisper to their owner.
+    for (const char* forbidden : {"", " Ann", "Two\nlines", "Admin", "Lamplighter of Wicks!", "\u200B\u200B\u200B",
+                                  "\u202EnnA\u202C", "Ann\u200D", "\u3000"}) {
         EXPECT_EQ(Create(forbidden).result(), pb::CREATE_CHAR_ERROR_FORBIDNAME) << forbidden;
     }
     EXPECT_NE(Create("Odd", /*race=*/6).result(), pb::CREATE_CHAR_ERROR_SUCCESS);

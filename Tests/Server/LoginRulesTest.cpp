@@ -37,6 +37,20 @@ TEST_F(Login, AnAccountIsMadeOnceAndThenNeedsItsPassword) {
               pb::LOGIN_ERROR_VERSION_ERROR);
 }
 
+TEST_F(Login, AnAccountOrPasswordLongerThanTheLoginScreenTakesIsRefused) {
+    const std::string longest(20, 'a');
+    const std::string tooLong(21, 'b');
+    const std::string longestIdeographs = "灯笼谷的灯笼谷的灯笼灯笼谷的灯笼谷的灯笼";
+    EXPECT_EQ(Register(longest, longestIdeographs), pb::REGISTER_ERROR_SUCCESS);
+    EXPECT_EQ(m_Peer.Login(longest, longestIdeographs).result(), pb::LOGIN_ERROR_SUCCESS);
+    for (const auto& [account, password] :
+         {std::pair{tooLong, longest}, std::pair{longest, tooLong}, std::pair{std::string(10'000, 'c'), longest}}) {
+        EXPECT_NE(Register(account, password), pb::REGISTER_ERROR_SUCCESS) << account.size();
+        EXPECT_EQ(m_Peer.Login(account, password).result(), pb::LOGIN_ERROR_INVALID_PASSWORD) << account.size();
+    }
+    EXPECT_EQ(m_Game.FindAccount(tooLong), nullptr);
+}
+
 TEST_F(Login, AZoneMustBeOpenAndTheKeyCurrent) {
     m_Game.CreateAccount("ann", TestServer::kPassword);
     ASSERT_TRUE(m_Peer.Connect(m_Game.GetOptions().loginPort));

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Engine/Base/Utf8.h"
 #include "Proxy/Confirm.h"
 #include "Proxy/Login/LoginProxy.h"
 #include "Proxy/Login/LoginText.h"
@@ -155,6 +156,8 @@ void LoginProxy::UI_CreateRole_RandomName() {
 }
 
 void LoginProxy::UI_CreateRole(const VekMVC::Notification& note) {
+    // What nobody could read the server would refuse the same way.
+    if (!Engine::Utf8::IsLegible(note.getType())) return Say(LoginText::NameForbidden);
     Req_CreateCharacter(note.getType());
 }
 

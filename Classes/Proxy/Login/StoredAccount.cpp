@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Base/Log.h"
+#include "Engine/Base/Utf8.h"
 #include "Engine/Platform/KeyValueStore.h"
 #include "Engine/Platform/State.h"
+#include "UI/Login/LoginPanel.h"
 
 namespace {
 
@@ -74,7 +77,15 @@ std::string Reveal(std::string_view stored) {
 
 StoredAccount StoredAccount::Load() {
     const auto& store = Engine::KeyValueStore::Instance();
-    return {store.Get(kAccountEntry), Reveal(store.Get(kPasswordEntry))};
+    StoredAccount stored{store.Get(kAccountEntry), Reveal(store.Get(kPasswordEntry))};
+    // Cut short, it would name another account, which the server would make at the first login.
+    const auto fits = [](const std::string& field) { return Engine::Utf8::Length(field) <= LoginPanel::kMaxLength; };
+    if (fits(stored.account) && fits(stored.password)) return stored;
+    Engine::LogWarning(
+        "The remembered account or password is longer than the login screen takes ({} characters), so "
+        "it is not offered",
+        LoginPanel::kMaxLength);
+    return {};
 }
 
 bool StoredAccount::Save() const {

@@ -15,6 +15,8 @@ constexpr RaceWidget kRaces[] = {{"warrior_b", "warrior_icon_b"}, {"warrior_g", 
 constexpr const char* kCamps[] = {"neutral", "alliance", "horde", "null"};
 constexpr float kRaceMarkerScale = 1.15f;
 constexpr float kCampMarkerScale = 1.25f;
+/// As many characters as the fields where others type a name in to whisper or send a gift.
+constexpr size_t kLongestName = 20;
 
 void Surround(Widget* marker, const Widget* choice, float scale) {
     marker->SetContentSize(choice->ContentSize() * (choice->ScaleX() * scale));
@@ -27,6 +29,7 @@ void CreateRolePanel::init() {
     InitRaces();
     InitCamps();
     m_Input = Find<TextField>("nameblock/inputname");
+    m_Input->SetMaxLength(kLongestName);
     NotifyOnClick(Find("nameblock/randomname"), UI_CREATEROLE_RANDOMNAME, Feedback::ScaleAndSound);
     NotifyOnClick(Find("exit"), UI_EXIT_CREATE_PANEL);
     Find("go")->OnClick([this] { Notify(UI_CREATE_ROLE, nullptr, m_Input->GetText()); });

@@ -14,6 +14,7 @@ public:
     static constexpr size_t kMaxLength = 20;
 
     static inline const std::string ms_Name = "Login";
+    static constexpr size_t kMaxLength = 20;  ///< Characters of either field.
 
     static inline const int REQ_LOGIN = NextUIEventId();  ///< Body: `Fields`.
     static inline const int REQ_REGISTER = NextUIEventId();

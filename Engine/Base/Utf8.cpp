@@ -1,6 +1,9 @@
-#include "Engine/Text/Utf8.h"
+#include "Engine/Base/Utf8.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
+#include <utility>
 
 namespace Engine::Utf8 {
 namespace {
@@ -26,6 +29,24 @@ char32_t Take(std::string_view& text) {
     return code;
 }
 
+/// Inclusive ranges, in ascending order.
+constexpr std::pair<char32_t, char32_t> kUnseen[] = {
+    {0x0000, 0x001F},   {0x007F, 0x00A0},   {0x00AD, 0x00AD},    {0x034F, 0x034F},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},    {0x0890, 0x0891},   {0x08E2, 0x08E2},
+    {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},    {0x180B, 0x180F},   {0x2000, 0x200F},
+    {0x2028, 0x202F},   {0x205F, 0x206F},   {0x2800, 0x2800},    {0x3000, 0x3000},   {0x3164, 0x3164},
+    {0xE000, 0xF8FF},   {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},    {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFD},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},  {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF},
+};
+
+bool IsUnseen(char32_t character) {
+    // Every plane ends in two non-characters.
+    if ((character & 0xFFFE) == 0xFFFE) return true;
+    const auto range = std::ranges::upper_bound(kUnseen, character, {}, &std::pair<char32_t, char32_t>::first);
+    return range != std::begin(kUnseen) && character <= std::prev(range)->second;
+}
+
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -44,6 +65,12 @@ std::string_view Prefix(std::string_view text, size_t count) {
     std::string_view rest = text;
     for (; count > 0 && !rest.empty(); --count) Take(rest);
     return text.substr(0, text.size() - rest.size());
+}
+
+bool IsLegible(std::string_view text) {
+    const std::u32string characters = Decode(text);
+    return std::ranges::none_of(characters, IsUnseen) &&
+           std::ranges::any_of(characters, [](char32_t character) { return character != ' '; });
 }
 
 }  // namespace Engine::Utf8
