@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Base/Utf8.h"
 #include "Engine/Platform/Analytics.h"
 #include "Engine/Platform/State.h"
-#include "Engine/Text/Utf8.h"
 #include "Net/GameSocket.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"

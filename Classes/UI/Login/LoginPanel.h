@@ -10,8 +10,6 @@ class LoginPanel : public BackdropPanel {
 public:
     enum Field { kAccount, kPassword };
     using Fields = std::map<Field, std::string>;
-    /// Of each field, in characters.
-    static constexpr size_t kMaxLength = 20;
 
     static inline const std::string ms_Name = "Login";
     static constexpr size_t kMaxLength = 20;  ///< Characters of either field.
