@@ -65,7 +65,7 @@ TEST_F(MarriageJourney, TwoPlayersMarryAndPart) {
     ChooseCeremony(2);
     ChooseCeremony(1);
     EXPECT_EQ(TextOf("MarriageApply/bg/cashbk/cash/value"), "150");
-    EXPECT_FALSE(IsFilled("MarriageApply/bg/item3/slot"));
+    EXPECT_FALSE(IsShown("MarriageApply/bg/item3/slot")) << "an empty frame where the ceremony gives nothing";
     Wait(3);
     Shot("marriage_apply_panel");
     Tap("MarriageApply/bg/item0/slot");

@@ -54,7 +54,7 @@ void MarriageApplyPanel::SetSelectMode(StringArg title) {
 }
 
 void MarriageApplyPanel::ResetItem() {
-    for (ItemIcon& item : m_Items) item.ResetItem();
+    for (ItemIcon& item : m_Items) item.SetItem({.tag = -1, .visible = false});  // A mode fills only its own slots.
 }
 
 void MarriageApplyPanel::SetItem(int index, const stItemWidgetInfo& info) {
