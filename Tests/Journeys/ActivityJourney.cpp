@@ -72,6 +72,7 @@ TEST_F(ActivityJourney, EventsAreGroupedByTheServersClockInTheLocalTimeZone) {
     EXPECT_EQ(TextOf(Row(1, "hint")), "Opens in 1 h");
     EXPECT_TRUE(HasCaution(Tab(0)));
     EXPECT_FALSE(Find(Row(0)).IsBright()) << "the first row is selected";
+    for (const int row : {0, 1}) EXPECT_GE(ContrastOf(Row(row, "hint")), 4.5) << TextOf(Row(row, "hint"));
     EXPECT_THAT(TextsOf("Activity/bg/fenceroot/content"), Contains(HasSubstr("lantern through the streets")));
     EXPECT_EQ(TextOf(kGo), "Join");
     Shot("activity_panel");

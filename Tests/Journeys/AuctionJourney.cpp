@@ -114,6 +114,7 @@ TEST_F(AuctionJourney, AnItemSoldByOnePlayerIsBoughtByAnother) {
         TapTooltipAction();
         Tap("AuctionSellItemBox/bk/send");
         EXPECT_TRUE(IsShown("AuctionSellItemBox")) << "an offer needs a price";
+        EXPECT_FALSE(IsShown("DummyBag")) << "the chooser stands behind the sell box, with a second title and close";
         Tap("AuctionSellItemBox/bk/countbk");
         EnterNumber(4);
         Tap("AuctionSellItemBox/bk/pricebk");
@@ -121,7 +122,11 @@ TEST_F(AuctionJourney, AnItemSoldByOnePlayerIsBoughtByAnother) {
         Wait(2.1f);
         Shot("auction_sell_item_box_panel");
         Tap("AuctionSellItemBox/bk/send");
+        EXPECT_TRUE(IsShown("DummyBag")) << "the chooser comes back for the next offer";
     }
+    Tap("DummyBag/bg/fenceroot/slot3");
+    TapTooltipAction();
+    Tap("AuctionSellItemBox/bk/exit");
     Tap("DummyBag/bg/exit");
     EXPECT_EQ(TextOf(kItems + "sellcount"), "2/5");
     Shot("auction_sell_item_fence");

@@ -1,10 +1,12 @@
 // The HUD as a whole: what it shows, where it lies, and what its buttons and the joystick do.
 
 #include <algorithm>
+#include <tuple>
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Widgets/LoadingBar.h"
 #include "Engine/Widgets/PictureWidget.h"
+#include "Engine/Widgets/Text.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Hud/MainProxy.h"
@@ -288,6 +290,13 @@ TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {
     EXPECT_EQ(TextOf("Main/headview/name"), "Fenna");
     EXPECT_EQ(TextOf("Main/headview/lv"), "22");
     EXPECT_TRUE(IsShown("Main/headview/mp/mpvalue"));
+    const auto lettering = [&](std::string_view bar) {
+        const Engine::TextStyle& style =
+            dynamic_cast<Text&>(Find(fmt::format("Main/headlead/{0}/{0}value", bar))).Style();
+        return std::tuple(style.font, style.fontSize, style.outlineWidth);
+    };
+    EXPECT_EQ(lettering("mp"), lettering("hp"));
+    EXPECT_EQ(lettering("exp"), lettering("hp")) << "the three bars of a head read in one face";
 
     Tap(kTargetPortrait);
     EXPECT_THAT(TextsOf("Menu"), SizeIs(5));

@@ -1,8 +1,15 @@
 #include "Tests/Journeys/Journey.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "Engine/Formats/Image.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/ImageView.h"
 #include "Tests/Support/WidgetPath.h"
+#include "UI/Core/VisibleRect.h"
 
 namespace {
 
@@ -29,6 +36,19 @@ void ExpectButtonsOnTheirFrames(const std::string& screen) {
                     button.MinY() >= outer.MinY() - kRim && button.MaxY() <= outer.MaxY() + kRim)
             << path << " lies outside its window on " << screen;
     }
+}
+
+/// Relative luminance, from 0 for black to 1 for white.
+double LuminanceOf(Engine::Rgba4 pixel) {
+    const auto linear = [](uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+int DistanceOf(Engine::Rgba4 pixel, Rgb3 color) {
+    return std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) + std::abs(pixel.b - color.b);
 }
 
 }  // namespace
@@ -83,6 +103,32 @@ std::vector<std::string> Journey::Toasts() {
         if (widget && widget->Name() == "toast") toasts.push_back(widget->ShownText());
     }
     return toasts;
+}
+
+double Journey::ContrastOf(std::string_view path) {
+    const Widget& text = Find(path);
+    const Engine::Image frame = GetPlayer().Capture();
+    const float scale = frame.height / VisibleRect::size().height;  // Pixels to a design unit; y counts from the top.
+    const Rect box = text.SceneBox();
+    std::map<std::tuple<uint8_t, uint8_t, uint8_t>, int> backdrop;
+    Engine::Rgba4 ink{};
+    int inkDistance = 3 * 256;
+    for (int y = int(frame.height - box.MaxY() * scale); y < int(frame.height - box.MinY() * scale); ++y) {
+        for (int x = int(box.MinX() * scale); x < int(box.MaxX() * scale); ++x) {
+            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+            const Engine::Rgba4 pixel = frame.At(x, y);
+            ++backdrop[{pixel.r, pixel.g, pixel.b}];
+            if (const int distance = DistanceOf(pixel, text.Color()); distance < inkDistance) {
+                ink = pixel;
+                inkDistance = distance;
+            }
+        }
+    }
+    if (backdrop.empty()) return 1;
+    const auto most = std::ranges::max_element(backdrop, {}, [](const auto& entry) { return entry.second; })->first;
+    const double back = LuminanceOf({std::get<0>(most), std::get<1>(most), std::get<2>(most), 255});
+    const double front = LuminanceOf(ink);
+    return (std::max(back, front) + 0.05) / (std::min(back, front) + 0.05);
 }
 
 void Journey::Shot(const std::string& name) {

@@ -34,6 +34,9 @@ protected:
     static std::vector<std::string> TextsOf(std::string_view path);
     /// Those on the screen, oldest first.
     static std::vector<std::string> Toasts();
+    /// How well the text at the path reads on the screen: the contrast (1 to 21, as the web's guidelines count it)
+    /// between its own colour and what shows most behind it. Text meant to be read wants 4.5 at least.
+    double ContrastOf(std::string_view path);
     /// Saves build/screens/<name>.png.
     void Shot(const std::string& name);
     /// A text of the table that names the server's login or zone endpoint by "host:port".

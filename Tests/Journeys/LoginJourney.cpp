@@ -110,6 +110,10 @@ TEST_F(LoginJourney, ZonesAreListedNewestFirstAndAStoppedOneIsRefused) {
     EXPECT_FALSE(Find("Zone/bg/zonebk/zonelist/1").IsBright());
     EXPECT_THAT(TextsOf(kZones + std::string("/0")), ElementsAre("Old Wickham", "Closed", "No character"));
     EXPECT_THAT(TextsOf(kZones + std::string("/3")), ElementsAre("Lanternvale", "Open", "Wren", "Lv.12"));
+    for (const int row : {0, 1, 2, 3}) {
+        const std::string state = fmt::format("{}/{}/state", kZones, row);
+        EXPECT_GE(ContrastOf(state), 4.5) << TextOf(state);
+    }
     Shot("zone_panel");
 
     Tap(kZones + std::string("/0"));

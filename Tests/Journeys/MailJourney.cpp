@@ -35,6 +35,7 @@ TEST_F(MailJourney, TheWelcomeGiftIsTakenAndOnlySpentMailsAreSweptAway) {
     EXPECT_THAT(TextOf(MailRow(0) + "/title"), testing::MatchesRegex("Dee\\([0-9]+\\)"));
     EXPECT_FALSE(IsShown(OnPage("get")));
     Tap(MailRow(2));
+    EXPECT_FALSE(IsShown(OnPage("item/slot"))) << "an empty frame where the mail has no attachment";
     Shot("social_panel");
     Tap(MailRow(0));
     EXPECT_THAT(Sent<pb::RequestReadMail>(), SizeIs(2));

@@ -3,6 +3,7 @@
 #include "Engine/Widgets/CheckBox.h"
 #include "Engine/Widgets/ImageView.h"
 #include "Engine/Widgets/ScrollView.h"
+#include "Engine/Widgets/Text.h"
 #include "Proxy/Map/MiniMapProxy.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Unit/IUnit.h"
@@ -61,6 +62,24 @@ protected:
         return drawn;
     }
 
+    /// Every name shown on the mini map lies whole inside the map's window, wherever the map is scrolled to.
+    void ExpectNamesWhole() {
+        Wait(0.1f);
+        const Widget& picture = Find("MiniMap/bg/mappic/picture");
+        const Rect window = Find("MiniMap/bg/mappic").SceneBox();
+        int shown = 0;
+        for (const Ref<Node>& child : picture.Children()) {
+            const auto* name = dynamic_cast<const Text*>(child.Get());
+            if (!name || !name->IsShown()) continue;
+            ++shown;
+            const Rect box = name->SceneBox();
+            EXPECT_TRUE(window.Contains(box.origin) &&
+                        window.Contains(box.origin + Point{box.size.width, box.size.height}))
+                << name->GetText() << " is cut by the mini map's frame";
+        }
+        EXPECT_GT(shown, 0);
+    }
+
     Point Scrolled() { return static_cast<ScrollView&>(Find("MiniMap/bg/mappic")).InnerPosition(); }
 
     void SetProgress(int difficulty, int mapId, int clearedLevel) {
@@ -85,6 +104,7 @@ TEST_F(MapJourney, TheMiniMapWalksToAPlaceAnNpcAndAnExit) {
     EnterWorld();
     Tap(kRadar);
     EXPECT_EQ(TextOf("MiniMap/bg/name"), "Lanternvale");
+    ExpectNamesWhole();
     Shot("minimap_panel");
 
     const Point start = PositionOf(KeyOf(Hero())), centred = Scrolled();
@@ -92,6 +112,7 @@ TEST_F(MapJourney, TheMiniMapWalksToAPlaceAnNpcAndAnExit) {
     Wait(0.5f);
     EXPECT_EQ(PositionOf(KeyOf(Hero())), start) << "a drag is no click";
     EXPECT_GT(Scrolled().x, centred.x);
+    ExpectNamesWhole();
 
     Tap("MiniMap/bg/exit");
     Tap(kRadar);
@@ -115,6 +136,7 @@ TEST_F(MapJourney, TheMiniMapWalksToAPlaceAnNpcAndAnExit) {
     EXPECT_FALSE(IsShown("MiniMap"));
     Tap(kAutoPlaySwitch);
     Tap(kRadar);
+    ExpectNamesWhole();
     Shot("minimap_meadow");
     const float arrival = PositionOf(KeyOf(Hero())).x;
     TapPlace("Grumpcap(lv.4)");

@@ -65,7 +65,11 @@ TEST_F(MarriageJourney, TwoPlayersMarryAndPart) {
     ChooseCeremony(2);
     ChooseCeremony(1);
     EXPECT_EQ(TextOf("MarriageApply/bg/cashbk/cash/value"), "150");
-    EXPECT_FALSE(IsFilled("MarriageApply/bg/item3/slot"));
+    EXPECT_FALSE(IsShown("MarriageApply/bg/item3/slot")) << "an empty frame where the ceremony gives nothing";
+    const auto middleOf = [&](const std::string& path) { return Find(path).SceneBox().Center().x; };
+    EXPECT_NEAR(middleOf("MarriageApply/bg/item0/slot") + middleOf("MarriageApply/bg/item2/slot"),
+                2 * middleOf("MarriageApply/bg"), 1)
+        << "three gifts stand in the middle of the row";
     Wait(3);
     Shot("marriage_apply_panel");
     Tap("MarriageApply/bg/item0/slot");

@@ -96,6 +96,8 @@ private:
     void UI_AuctionSellItemBox_PriceTotal();
     void UI_AuctionSellItemBox_Sell();
     void UI_AuctionSellItemBox_Exit();
+    /// Closes the sell box and brings back the item chooser that it stood in for.
+    void CloseSellItemBox();
     bool CB_BuyItem(void* auctionId);
     bool CB_CancelSellItem(void* auctionId);
     bool CB_SellItemCount(void* count);
@@ -143,4 +145,6 @@ private:
     // What the two sell boxes hold.
     pb::RequestAuctionSellItem m_SellItem;
     pb::RequestAuctionSellMoney m_SellMoney;
+    /// The item chooser was shown when the sell box took its place.
+    bool m_ChooserWaits = false;
 };

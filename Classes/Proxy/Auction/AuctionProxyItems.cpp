@@ -132,6 +132,9 @@ void AuctionProxy::Active_Auction_Sell_Box_Panel(int pkg, int slot) {
     picture.text1.clear();
     picture.count = 1;
 
+    // One dialog at a time: the box stands in for the chooser it was opened from.
+    m_ChooserWaits = UIAdmin::IsVisible<DummyBagPanel>();
+    UIAdmin::SetVisible<DummyBagPanel>(false);
     AuctionSellItemBoxPanel* box = UIAdmin::SetVisible<AuctionSellItemBoxPanel>(true);
     box->SetItem(picture, row->name);
     box->SetChargePrice(std::max(m_Param.sell_item_cost(), 0));
@@ -176,7 +179,7 @@ void AuctionProxy::UI_AuctionSellItemBox_Sell() {
 
 void AuctionProxy::handleResponseAuctionSellItem(const pb::ResponseAuctionSellItem& response) {
     if (response.result() != 0) return;
-    UIAdmin::SetVisible<AuctionSellItemBoxPanel>(false);
+    CloseSellItemBox();
     AddSelfItem(response.info());
     RefreshSelfItems();
 }
@@ -189,5 +192,10 @@ void AuctionProxy::Req_AuctionSellItem(const pb::ItemLocNum& locNum, int price) 
 }
 
 void AuctionProxy::UI_AuctionSellItemBox_Exit() {
+    CloseSellItemBox();
+}
+
+void AuctionProxy::CloseSellItemBox() {
     UIAdmin::SetVisible<AuctionSellItemBoxPanel>(false);
+    if (std::exchange(m_ChooserWaits, false)) UIAdmin::SetVisible<DummyBagPanel>(true);
 }

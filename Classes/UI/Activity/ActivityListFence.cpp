@@ -46,8 +46,8 @@ void ActivityListFence::SetActivity(int index, StringArg name, StringArg level, 
     row->level->SetText(level);
     row->open->SetText(open);
     row->times->SetText(times);
-    UIUtility::SetTextOrHide(row->hint, hint ? hint : "");
-    row->hint->SetColor(hintColour);
+    UIUtility::SetText(row->hint, hint ? hint : "", hintColour);
+    row->hint->SetVisible(hint && *hint);
 }
 
 void ActivityListFence::OnClickActivity(const Widget& row) {

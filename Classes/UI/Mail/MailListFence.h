@@ -29,7 +29,8 @@ public:
     void SetGetVisible(bool visible) { m_Get->SetVisible(visible); }
     void SetAttachMentTakeTagVisible(bool visible) { m_TakenTag->SetVisible(visible); }
     void SetMailItem(const stItemWidgetInfo& info) { m_Item.SetItem(info); }
-    void ResetMailItem() { m_Item.ResetItem(); }
+    /// Leaves no empty frame where the mail has no attachment.
+    void ResetMailItem() { m_Item.SetItem({.tag = -1, .visible = false}); }
     void SetContentPrice(uint64_t money, uint64_t gold, uint64_t coin);
     void ResetContentPrice() { ShowCurrencies(false); }
     /// Empties the reading pane.

@@ -8,6 +8,34 @@ namespace {
 
 const Engine::TextStyle kLabelStyle{.fontSize = 18, .outlineColor = {24, 16, 12, 255}, .outlineWidth = 2};
 
+/// A name on the map picture that the view never cuts: near the view's edges it slides in to show whole, and while the
+/// place it names is out of sight it shows not at all. Exits lie at the map's edges, so their names slide most.
+class MapLabel final : public Text {
+public:
+    MapLabel(StringArg text, Point place, const ScrollView& view)
+        : Text(text, kLabelStyle), m_Place(place), m_View(view) {
+        SetFrameUpdates(true);
+        FollowView();
+    }
+
+protected:
+    void OnFrame(float) override { FollowView(); }
+
+private:
+    /// In the picture's units, which are the view's: the picture lies at the inner area's lower-left corner.
+    void FollowView() {
+        const Rect sight{-m_View.InnerPosition(), m_View.ContentSize()};
+        SetVisible(sight.Contains(m_Place));
+        const float halfWidth = ContentSize().width / 2 + kLabelStyle.outlineWidth;
+        const float halfHeight = ContentSize().height / 2 + kLabelStyle.outlineWidth;
+        SetPosition({std::max(sight.MinX() + halfWidth, std::min(m_Place.x, sight.MaxX() - halfWidth)),
+                     std::max(sight.MinY() + halfHeight, std::min(m_Place.y, sight.MaxY() - halfHeight))});
+    }
+
+    Point m_Place;
+    const ScrollView& m_View;
+};
+
 }  // namespace
 
 void MiniMapPanel::init() {
@@ -96,12 +124,7 @@ void MiniMapPanel::SetMapInfo(int index, StringArg text, Rgb3 color, int value, 
 }
 
 void MiniMapPanel::AddLabel(StringArg text, Rgb3 color, Point fraction) {
-    Text* label = m_Picture->AddChild(Make<Text>(text, kLabelStyle));
-    label->SetColor(color);
-    // Exits lie at the map's edges, where a centred name would be cut off.
-    const float margin = label->ContentSize().width / 2 + kLabelStyle.outlineWidth;
-    const Point place = PlaceOf(fraction);
-    label->SetPosition({std::max(margin, std::min(place.x, GetPictureSize().width - margin)), place.y});
+    m_Picture->AddChild(Make<MapLabel>(text, PlaceOf(fraction), *m_View))->SetColor(color);
 }
 
 void MiniMapPanel::AddTag(StringArg image, Point fraction) {

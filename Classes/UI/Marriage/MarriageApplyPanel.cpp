@@ -1,5 +1,7 @@
 #include "UI/Marriage/MarriageApplyPanel.h"
 
+#include <algorithm>
+
 #include "UI/Core/PanelKit.h"
 
 namespace {
@@ -18,6 +20,7 @@ void MarriageApplyPanel::init() {
     for (int i = 0; i < kMaxItems; ++i) {
         Widget* place = bg->FindChild(UtilityHelper::format("item%d", i));
         if (!place) break;
+        m_Places.push_back(place->Position());
         NotifyTagOnClick(m_Items.emplace_back().CreateItem(place), UI_MARRIAGEAPPLY_CLICK_ITEM);
     }
     m_Price.Create(bg->Child("cashbk"));
@@ -54,9 +57,24 @@ void MarriageApplyPanel::SetSelectMode(StringArg title) {
 }
 
 void MarriageApplyPanel::ResetItem() {
-    for (ItemIcon& item : m_Items) item.ResetItem();
+    for (ItemIcon& item : m_Items) item.SetItem({.tag = -1, .visible = false});  // A mode fills only its own slots.
 }
 
 void MarriageApplyPanel::SetItem(int index, const stItemWidgetInfo& info) {
-    if (index >= 0 && index < std::ssize(m_Items)) m_Items[index].SetItem(info);
+    if (index < 0 || index >= std::ssize(m_Items)) return;
+    m_Items[index].SetItem(info);
+    CentreItems();
+}
+
+void MarriageApplyPanel::CentreItems() {
+    if (m_Places.size() < 2) return;
+    const Point middle = (m_Places.front() + m_Places.back()) * 0.5f;
+    const Point step = m_Places[1] - m_Places[0];
+    const auto shown = std::ranges::count_if(m_Items, [](const ItemIcon& item) { return item.GetSlot()->IsVisible(); });
+    float column = -(shown - 1) * 0.5f;
+    for (const ItemIcon& item : m_Items) {
+        if (!item.GetSlot()->IsVisible()) continue;
+        item.GetSlot()->Parent()->SetPosition(middle + step * column);
+        ++column;
+    }
 }

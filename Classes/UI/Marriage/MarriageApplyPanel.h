@@ -40,8 +40,12 @@ private:
     void init() override;
     ModeInfo BindMode(Widget* row);
     void SetDropDownOpen(bool open);
+    /// The gifts that a ceremony gives stand in the middle of the row, however few they are.
+    void CentreItems();
 
     std::vector<ItemIcon> m_Items;
+    /// Where the layout puts each slot's place.
+    std::vector<Point> m_Places;
     DiamondCash m_Price;
     ScrollViewHelper::ItemBatchCreator<ModeInfo> m_Modes;
     Button* m_SelectMode = nullptr;

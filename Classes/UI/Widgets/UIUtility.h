@@ -13,7 +13,8 @@ void SetImageOrHide(ImageView* widget, StringArg image);
 /// Shows the text, or hides the widget when it is empty.
 void SetTextOrHide(Text* widget, StringArg text);
 
-/// A colour too dark to read on slate shows the text's child "chip", if it has one, behind the text and sized to it.
+/// A coloured text sits on its child "chip", if it has one, sized to it: a pale chip behind a dark colour and a dark
+/// one behind a light colour, so that either reads at 4.5:1 on any row.
 void SetText(Text* widget, StringArg text, Rgb3 color);
 
 /// Bright and touchable, or neither.
