@@ -23,8 +23,22 @@ Attributes AttributesOf(const Store::EquipInfo& piece) {
             piece.percent152,      piece.percent149,      piece.percent150};
 }
 
-void Add(Attributes& sum, const Attributes& values, float factor) {
-    for (size_t i = 0; i < sum.size(); ++i) sum[i] += values[i] * factor;
+constexpr size_t kAmounts = 5;
+
+void Add(Attributes& sum, const Attributes& values) {
+    for (size_t i = 0; i < sum.size(); ++i) sum[i] += values[i];
+}
+
+/// A star adds its share of each value, as the tooltip's upgrade lines show it: an amount without its fraction.
+Attributes Upgraded(const Attributes& values, const Store::EquipUpgradeInfo* upgrade) {
+    if (!upgrade) return values;
+    const float share = static_cast<float>(upgrade->bonusPercent) / 100;
+    Attributes upgraded = values;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const float bonus = values[i] * share;
+        upgraded[i] += i < kAmounts ? std::trunc(bonus) : bonus;
+    }
+    return upgraded;
 }
 
 /// A gem raises an amount by its percentage, and adds that to a chance.
@@ -78,10 +92,9 @@ void EquipmentRules::AddStats(Character& character, Stats& stats) {
             const pb::EquipInfo& state = item.equip_info();
             if (!piece || HasExpired(item) || (piece->maxDurability > 0 && state.duration() <= 0)) continue;
             const auto* upgrade = m_Game.Table<Store::EquipUpgradeInfo>().Item(state.star());
-            Add(worn, AttributesOf(*piece), 1 + (upgrade ? upgrade->bonusPercent / 100.f : 0));
+            Add(worn, Upgraded(AttributesOf(*piece), upgrade));
             for (const int gemId : state.grooves()) {
-                if (const auto* gem = m_Game.Table<Store::GemAttributeInfo>().Item(gemId))
-                    Add(gems, gem->attributes, 1);
+                if (const auto* gem = m_Game.Table<Store::GemAttributeInfo>().Item(gemId)) Add(gems, gem->attributes);
             }
         }
     }

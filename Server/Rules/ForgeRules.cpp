@@ -22,7 +22,7 @@ bool ForgeRules::Pay(Character& smith, const ItemRules::ItemCounts& materials, i
     const auto has = [&](const Store::ItemCount& need) { return m_Items.Count(smith, need.itemId) >= need.count; };
     if (!std::ranges::all_of(materials, has)) return false;
     if (!m_Game.Take(smith, pb::EMoney, money)) {
-        m_Game.ShowMessage(smith, "You have too few coins.");
+        m_Game.ShowMessage(smith, "You have too little money.");
         return false;
     }
     return std::ranges::all_of(

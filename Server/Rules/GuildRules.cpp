@@ -180,7 +180,7 @@ pb::ResponseCreateGuild GuildRules::OnCreate(Character& founder, const pb::Reque
     if (GuildOf(founder)) return refuse("You are in a guild already.");
     if (name.empty() || CharacterCount(name) > kLongestName) return refuse("A guild's name has one to six letters.");
     if (FindGuild(name)) return refuse("There is a guild of that name already.");
-    if (!m_Game.Take(founder, pb::EMoney, kFoundingMoney)) return refuse("You have too few coins to found a guild.");
+    if (!m_Game.Take(founder, pb::EMoney, kFoundingMoney)) return refuse("You have too little money to found a guild.");
 
     Guild& guild = Found(founder, name);
     guild.requireVerify = true;

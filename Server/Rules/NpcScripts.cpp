@@ -35,7 +35,7 @@ const std::map<int, NpcScript> kScripts = {
     {6,
      {"Going once, going twice! Everything has its price, and I know most of them.",
       {{"Trade items.", OpenWindow, "itemauction"},
-       {"Trade coins for diamonds.", OpenWindow, "moneyauction"},
+       {"Trade money for diamonds.", OpenWindow, "moneyauction"},
        {"Farewell."}}}},
     {7,
      {"Two wicks, one flame. Have you come about a wedding, dear?",

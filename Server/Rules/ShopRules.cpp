@@ -87,7 +87,7 @@ void ShopRules::SendGuildGoods(Character& customer) {
 bool ShopRules::Trade(Character& customer, const pb::ItemData& item, pb::PropType currency, std::int64_t price) {
     if (m_Game.GetProperty(customer, currency) < price) {
         m_Game.ShowMessage(customer,
-                           currency == pb::EMoney ? "You have too few coins." : "You have too few guild credits.");
+                           currency == pb::EMoney ? "You have too little money." : "You have too few guild credits.");
         return false;
     }
     return m_Items.Give(customer, item) && m_Game.Take(customer, currency, price);

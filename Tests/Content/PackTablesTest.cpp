@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "Content/Builder/Steps.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Formats/SpriteSheet.h"
@@ -97,6 +99,20 @@ TEST(PackedContent, EveryTableLoadsWhole) {
     Engine::Files::SetContentDir(LV_CONTENT_DIR);
     Store::ForEachTable([]<class Row>(const Row&) { EXPECT_TRUE(TableReader<Row>().Load()) << Row::kFile; });
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+// The purse counts money in gold, silver and copper, so no sentence counts it in anything else.
+TEST(PackedContent, MoneyIsCountedInThePursesCoins) {
+    Engine::Files::SetContentDir(LV_CONTENT_DIR);
+    const std::regex inCoins(R"((%d|%s|[0-9][0-9,]*) coins\b)", std::regex::icase);
+    std::vector<std::string> found;
+    const auto check = [&](const std::string& text) {
+        if (std::regex_search(text, inCoins)) found.push_back(text);
+    };
+    for (const auto& row : Texts_CN_Reader::All()) check(row.text);
+    for (const auto& row : AchievementReader::All()) check(row.desc);
+    for (const auto& row : ItemReader::All()) check(row.description);
+    EXPECT_THAT(found, IsEmpty());
 }
 
 }  // namespace

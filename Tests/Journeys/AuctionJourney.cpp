@@ -173,7 +173,7 @@ TEST_F(AuctionJourney, MoneyIsBoughtOfferedAndWithdrawn) {
     EXPECT_THAT(Toasts(), Contains("You cannot afford that."));
     const uint64_t before = Hero().base.money();
     Tap(kMoney + "goods/1");
-    EXPECT_EQ(TextOf("Hint/com_dlg_1/text"), "Pay 50 diamonds for 60000 coins?");
+    EXPECT_EQ(TextOf("Hint/com_dlg_1/text"), "Pay 50 diamonds for 60000 copper?");
     Accept();
     EXPECT_EQ(Hero().base.money(), before + 60'000);
     EXPECT_EQ(TextOf(kMoney + "hasgold/cash/value"), "50");

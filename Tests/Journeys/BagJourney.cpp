@@ -97,7 +97,7 @@ TEST_F(BagJourney, TooltipsDescribeCompareAndRefuse) {
     EXPECT_EQ(TextOf("ItemView/bk/grade"), "Power:210");
     EXPECT_THAT(TextsOf("ItemView/bk/content"),
                 testing::IsSupersetOf({"Not sellable  ", "Durability:41/80", "Class:Warrior", "Attack:21",
-                                       "Upgrade power:63", "Attack+6", "Gem power:20", "   Attack+2.00%"}));
+                                       "Upgrade power:157", "Attack+15", "Gem power:20", "   Attack+2.00%"}));
     Shot("item_view_panel");
     CloseTooltip();
     for (const int cell : {16, 0, 4, 5, 6, 7}) Choose(BagCell(cell), "Equip");

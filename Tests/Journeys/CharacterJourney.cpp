@@ -112,7 +112,7 @@ TEST_F(CharacterJourney, GainsAndLossesAreToldInFull) {
     GetGame().SendProperties(Hero(), {pb::EGold, pb::EMoney});
     GetGame().GiveExp(Hero(), 30);
     WaitUntil([] { return Hints().size() == 3; });
-    EXPECT_THAT(Hints(), ElementsAre("Diamonds spent: 60", "Coins gained: 5000000000", "Experience gained: 30"));
+    EXPECT_THAT(Hints(), ElementsAre("Diamonds spent: 60", "Copper gained: 5000000000", "Experience gained: 30"));
     EXPECT_THAT(TextsOf("Main"), Contains("50.00%"));
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ProtoCommon/ProtoEquipUpgrade.pb.h"
 #include "Tests/Journeys/ItemSteps.h"
 
@@ -31,7 +33,7 @@ TEST_F(ForgeJourney, AWornSwordGainsAStarGroovesAndGems) {
     Tap(Page("upgrade"));
     EXPECT_THAT(Toasts(), Contains("The upgrade succeeded!"));
     EXPECT_EQ(TextOf(Page("star")), "+1");
-    EXPECT_THAT(TextsOf(Page("attribute0")), ElementsAre("Attack + 6", "Attack + 7"));
+    EXPECT_THAT(TextsOf(Page("attribute0")), ElementsAre("Attack + 7", "Attack + 9"));
     EXPECT_FALSE(IsShown(Page("attribute1")));
     EXPECT_THAT(TextsOf(Page("char_moneybk")), ElementsAre("4", "98", "00"));
     Tap(Page("upgrade"));
@@ -73,6 +75,46 @@ TEST_F(ForgeJourney, AWornSwordGainsAStarGroovesAndGems) {
     EXPECT_TRUE(IsFilled(BagCell(3))) << "the bag is back, and unfiltered";
     EXPECT_EQ(TextOf(WornSlot(kWeaponSlot) + "/text2"), "+1");
     EXPECT_GT(Hero().stats.attack, attack);
+}
+
+// The forge, the tooltip, the bag and Power all count the same star the same way.
+TEST_F(ForgeJourney, EveryStarGivesTheGainThatTheForgePromises) {
+    constexpr int kStars = 3;  // the sure ones
+    PackBag({{kSword, 1}, {kForgeStone, 10}});
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    Choose(BagCell(0), "Equip");
+    const auto amountIn = [](const std::string& line) { return std::stoi(line.substr(line.find_last_of("+:") + 1)); };
+    const int baseAttack = Hero().stats.attack;
+    const int basePower = amountIn(TextOf("Bag/bg/worn/fenceroot/ability"));
+    for (int star = 1; star <= kStars; ++star) {
+        SCOPED_TRACE("to +" + std::to_string(star));
+        Choose(WornSlot(kWeaponSlot), "Upgrade");
+        const Texts preview = TextsOf(Page("attribute0"));
+        ASSERT_THAT(preview, SizeIs(2));
+        const int gain = amountIn(preview[1]) - amountIn(preview[0]);
+        EXPECT_GT(gain, 0) << preview[0] << " -> " << preview[1];
+        const int attack = Hero().stats.attack;
+        Tap(Page("upgrade"));
+        ASSERT_EQ(Piece(Server::kWorn, kWeaponSlot).star(), star);
+        if (star == 1) Shot("intensify_upgrade_gain");
+        Tap("Intensify/bg/exit");
+
+        EXPECT_EQ(Hero().stats.attack, attack + gain);
+        EXPECT_EQ(TextOf("Bag/bg/property/v0"), std::to_string(Hero().stats.attack));
+        Tap(WornSlot(kWeaponSlot));
+        const Texts tooltip = TextsOf("ItemView/bk/content");
+        if (star == 1) Shot("item_view_upgraded");
+        CloseTooltip();
+        const auto line = [&](const std::string& start) {
+            const auto found = std::find_if(tooltip.begin(), tooltip.end(),
+                                            [&](const std::string& text) { return text.starts_with(start); });
+            return found == tooltip.end() ? -1 : amountIn(*found);
+        };
+        EXPECT_EQ(line("Attack+"), Hero().stats.attack - baseAttack) << testing::PrintToString(tooltip);
+        EXPECT_GT(line("Upgrade power:"), 0);
+        EXPECT_EQ(amountIn(TextOf("Bag/bg/worn/fenceroot/ability")), basePower + line("Upgrade power:"));
+    }
 }
 
 TEST_F(ForgeJourney, HighStarsAreRiskyAndTheLastEndsTheWork) {

@@ -107,7 +107,7 @@ TEST_F(RewardJourney, TheTimeAwayIsReportedAndTakenOnce) {
     EXPECT_EQ(TextOf("OfflineReward/bg/txt_time_max"), "Rewards are counted for up to 8 h.");
     EXPECT_EQ(TextOf("OfflineReward/bg/txt_mon"), "Monsters defeated: 240");
     EXPECT_EQ(TextOf("OfflineReward/bg/txt_exp"), "Experience: 960");
-    EXPECT_EQ(TextOf("OfflineReward/bg/ext_money"), "Coins: 720");
+    EXPECT_EQ(TextOf("OfflineReward/bg/ext_money"), "Copper: 720");
     Shot("offline_award_panel");
 
     const auto money = GetGame().GetProperty(Hero(), pb::EMoney);

@@ -1,6 +1,7 @@
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
+#include "Store/RewardTables.h"
 #include "Tests/Journeys/WorldSteps.h"
 
 namespace {
@@ -21,9 +22,6 @@ TEST_F(VipJourney, AwardsAreClaimedOneLevelAtATime) {
     EXPECT_FALSE(Find(Page("get")).IsTouchable());
     Tap(Page("left"));
     EXPECT_EQ(TextOf(Page("nextvip")), "VIP 1");
-    Tap(Page("charge"));
-    EXPECT_THAT(Toasts(), Contains("Diamonds are sold in the mall."));
-    WaitUntil([] { return Toasts().empty(); });
 
     GetGame().Give(Hero(), pb::ETotalGold, 700);
     Settle();
@@ -45,6 +43,19 @@ TEST_F(VipJourney, AwardsAreClaimedOneLevelAtATime) {
     EXPECT_FALSE(Find(Page("right")).IsBright());
     Tap(Page("award/0"));
     EXPECT_TRUE(IsShown("ItemView"));
+}
+
+TEST_F(VipJourney, ThePagesTopUpIsTheMalls) {
+    EnterWorld();
+    OpenMenu(kCharacterMenu);
+    Tap(kVipTab);
+    Tap(Page("charge"));
+    EXPECT_THAT(Toasts(), Contains("Diamonds are sold in the mall."));
+    ASSERT_TRUE(IsShown("Mall"));
+    Tap("Mall/bg/charge");
+    EXPECT_THAT(Sent<pb::RequestRecharge>(), SizeIs(1));
+    Tap("Mall/bg/exit");
+    EXPECT_NE(TextOf(Page("curvip")), "VIP 0") << "back on the page, which counts the diamonds";
 }
 
 TEST_F(VipJourney, TheHighestLevelHasNothingFurtherToShow) {
@@ -78,6 +89,35 @@ TEST_F(VipJourney, APrivilegeOpensItsWindowAndComesBack) {
     EXPECT_TRUE(IsShown("Shop/bg/goodsbk/goods/0"));
     Tap("Shop/bg/exit");
     EXPECT_TRUE(IsShown(Page("privileges")));
+}
+
+// The VIP page of a level lists what that level opens, and none of what the level below has open already.
+TEST_F(VipJourney, EachVipPageListsWhatItsLevelOpens) {
+    constexpr int kLevelsThatOpenSomething = 6;
+    EnterWorld();
+    OpenMenu(kCharacterMenu);
+    for (int level = 1; level <= kLevelsThatOpenSomething; ++level) {
+        SCOPED_TRACE("VIP " + std::to_string(level));
+        const Store::VipInfo* below = VipReader::Find(level - 1);
+        GetGame().SetProperty(Hero(), pb::ETotalGold, below ? below->goldThreshold : 0);
+        Settle();
+        Tap(kPrivilegeTab);
+        std::vector<std::string> open;
+        std::string opening;
+        for (int row = 0; IsShown(Page("privileges/" + std::to_string(row))); ++row) {
+            const std::string path = Page("privileges/" + std::to_string(row));
+            if (TextOf(path + "/info") == "Unlocked") {
+                open.push_back(TextOf(path + "/title"));
+            } else {
+                opening = TextOf(path + "/title");
+            }
+        }
+        Tap(kVipTab);
+        ASSERT_EQ(TextOf(Page("nextvip")), "VIP " + std::to_string(level));
+        const std::vector<std::string> listed = TextsOf(Page("vipprivileges"));
+        EXPECT_THAT(listed, Contains(opening));
+        for (const std::string& privilege : open) EXPECT_THAT(listed, Not(Contains(privilege)));
+    }
 }
 
 TEST_F(VipJourney, TheSettingsKnowTheLevelBeforeAnyVipPageWasOpened) {

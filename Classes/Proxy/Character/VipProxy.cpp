@@ -138,8 +138,10 @@ void VipProxy::UI_CharVipFence_ClickPageArrow(const VekMVC::Notification& note) 
     RefreshVipPrevilegeList();
 }
 
+// The mall is where diamonds are topped up, so the page takes the player there and back.
 void VipProxy::UI_CharVipFence_Charge() {
     Say(CharacterText::HowToCharge);
+    ItemProxy::Instance()->OpenMall("CharInfo");
 }
 
 void VipProxy::UI_CharVipFence_ClickAward(const VekMVC::Notification& note) {

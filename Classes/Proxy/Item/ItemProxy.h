@@ -67,8 +67,9 @@ public:
     void UI_Quick_Bag();
     /// Until the bag closes, its items offer to be shown in chat.
     void Active_BagPanel_ForChatShow();
-    /// `opener` names the window to return to.
+    // `opener` names the window to return to.
     void Active_SafePanel(const std::string& opener);
+    void OpenMall(const std::string& opener);
 
     // Tooltip
 
@@ -248,7 +249,6 @@ private:
     void handleResponseSellItem(const pb::ResponseSellItem& response);
 
     // Mall
-    void OpenMall(const std::string& opener);
     static void Req_GetCashShopItem();
     void UI_Main_Mall() { OpenMall(""); }
     void UI_Bag_ShowMall() { OpenMall("bag"); }
