@@ -19,6 +19,7 @@ constexpr int kWeaponSlot = 2;
 constexpr int kKeeper = 4;
 constexpr int kSmith = 3;
 constexpr int kUnknownItem = 999;
+constexpr const char* kChatStrip = "Shortcut/chatbk/chat";
 
 class BagJourney : public ItemSteps {
 protected:
@@ -132,6 +133,9 @@ TEST_F(BagJourney, TooltipsDescribeCompareAndRefuse) {
 TEST_F(BagJourney, EachKindOffersItsOwnActions) {
     constexpr int kBook = 100101;
     PackBag({{kHealingPotion, 1}, {kRoses, 1}, {kTravellersGift, 1}, {kBook, 1}});
+    pb::ItemData spare = Items().Make(kHealingPotion, 4);
+    spare.set_slot(4);
+    Items().Put(Hero(), kBag, spare);
     EnterWorld();
     OpenMenu(kBagMenu);
     int cell = 0;
@@ -160,7 +164,7 @@ TEST_F(BagJourney, EachKindOffersItsOwnActions) {
     GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);
     Settle();
     Tap(QuickSlot(2));
-    EXPECT_EQ(TextOf(QuickSlot(2) + "/count"), "10");
+    EXPECT_EQ(TextOf(QuickSlot(2) + "/count"), "14") << "both stacks, less the one drunk";
 }
 
 TEST_F(BagJourney, TheWarehouseStoresAndReturnsAndRemembersItsShelf) {
@@ -229,6 +233,9 @@ TEST_F(BagJourney, WornPiecesAreRepairedAndRenewedWhereTheyLie) {
     OpenMenu(kBagMenu);
     Choose(BagCell(0), "Equip");
     Choose(BagCell(2), "Equip");
+    Alter(kFashion, kBodySlot, [](pb::ItemData& robe) { robe.set_expired_time(0); });
+    Settle();
+    EXPECT_FALSE(IsShown(WornSlot(kBodySlot) + "/text1")) << "a piece with no end date has not expired";
     const int64_t yesterday = GetGame().GetClock().Time() - 86400;
     Alter(kFashion, kBodySlot, [=](pb::ItemData& robe) { robe.set_expired_time(yesterday); });
     Alter(kWorn, kWeaponSlot, [](pb::ItemData& sword) { sword.mutable_equip_info()->set_duration(3000); });
@@ -307,6 +314,10 @@ TEST_F(BagJourney, NoticesKeepTheFilterAndNeverLeaveAStalePicture) {
     OpenMenu(kBagMenu);
     PushToBag(pb::OP_ADD_ITEM, 1, kRoses, 9);
     EXPECT_EQ(CountIn(BagCell(1)), "2") << "an add leaves an occupied slot alone";
+    PushToBag(pb::OP_REPLACE_ITEM, 1, kRuby, 2, true);
+    EXPECT_THAT(TextsOf(kChatStrip), Not(Contains(" Chipped Ruby ×0"))) << "the same count is no gain";
+    PushToBag(pb::OP_REPLACE_ITEM, 1, kRuby, 5, true);
+    EXPECT_THAT(TextsOf(kChatStrip), Contains(" Chipped Ruby ×3"));
     PushToBag(pb::OP_REPLACE_ITEM, 0, kUnknownItem, 1, true);
     EXPECT_FALSE(IsFilled(BagCell(0)));
     Tap(BagCell(0));

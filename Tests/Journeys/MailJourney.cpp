@@ -176,6 +176,9 @@ TEST_F(MailJourney, PartOfAStackIsMailedToAFriend) {
     const int before = Items().Count(bob, Item::kHealingPotion);
     PeerSends(pb::MSG_MAIL, pb::OP_TAKEOUT_ATTACHMENT, take);
     EXPECT_EQ(Items().Count(bob, Item::kHealingPotion), before + 5);
+    Choose(BagSlot(2), attach);
+    Tap(OnPage("send"));
+    EXPECT_EQ(CountInBag(Item::kBoots), 0) << "an attachment needs no letter";
 
     // The bag page goes back to its own window.
     CloseSocial();

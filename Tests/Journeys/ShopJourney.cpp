@@ -174,14 +174,15 @@ TEST_F(ShopJourney, TheMallChargesWhatItShowsAndSendsGifts) {
     EXPECT_THAT(Toasts(), Contains("Your gift is on its way."));
     EXPECT_EQ(CountInBag(kReviveStone), 0);
 
+    GetGame().SetProperty(Hero(), pb::EGold, 88);  // The chest's price, and not a diamond more.
     Choose("Mall/bg/hot0", "Buy");
     EnterNumber(1);
     Accept();
     EXPECT_THAT(Toasts(), Contains("It is yours."));
     EXPECT_EQ(CountInBag(kLanternChest), 1);
-    EXPECT_EQ(TextOf("Mall/bg/charcashbk/cash/value"), "352");
+    EXPECT_EQ(TextOf("Mall/bg/charcashbk/cash/value"), "0");
     Tap("Mall/bg/charge");
-    EXPECT_GT(std::stoi(TextOf("Mall/bg/charcashbk/cash/value")), 352);
+    EXPECT_GT(std::stoi(TextOf("Mall/bg/charcashbk/cash/value")), 0);
     Tap("Mall/bg/exit");
     EXPECT_TRUE(IsFilled(BagCell(0))) << "back in the bag";
 }
