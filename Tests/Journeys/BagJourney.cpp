@@ -5,6 +5,7 @@
 #include "Tests/Journeys/ItemSteps.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Item/BagFence.h"
+#include "UI/Item/DecomposePanel.h"
 #include "UI/Item/DummyBagPanel.h"
 
 namespace {
@@ -65,6 +66,8 @@ TEST_F(BagJourney, ANewPlayerDressesDrinksAndSorts) {
 
     Choose(BagCell(3), "Use");
     EXPECT_THAT(Toasts(), Contains("Your HP is already full."));
+    Choose(BagCell(4), "Use");
+    EXPECT_THAT(Toasts(), Contains("Your MP is already full."));
     EXPECT_THAT(Sent<pb::RequestUseItem>(), IsEmpty());
     GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);
     Settle();
@@ -306,6 +309,17 @@ TEST_F(BagJourney, DecomposingSparesUpgradesAndAsksAboutTheBest) {
     EXPECT_FALSE(IsFilled(cell(0)));
     EXPECT_EQ(CountInBag(kForgeStone), 2);
     EXPECT_EQ(CountInBag(kSword + 2) + CountInBag(kBoots), 2);
+}
+
+TEST_F(BagJourney, DecomposingTakesNoMoreThanTheWindowShows) {
+    PackBag(Server::ItemRules::ItemCounts(21, {kBoots, 1}));
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    Choose(BagCell(0), "Equip");
+    Tap("Bag/bg/decompose");
+    Tap("Decompose/bg/add");
+    Tap("Decompose/bg/decompose");
+    EXPECT_EQ(CountInBag(kBoots), 20 - DecomposePanel::GetMaxCount());
 }
 
 TEST_F(BagJourney, NoticesKeepTheFilterAndNeverLeaveAStalePicture) {
