@@ -192,6 +192,11 @@ TEST_F(BagJourney, TheWarehouseStoresAndReturnsAndRemembersItsShelf) {
     EXPECT_THAT(Sent<pb::RequestSortPackage>(), SizeIs(2));
 
     Tap("Safe/bg/safe/page1");
+    GetGame().SetProperty(Hero(), pb::EGold, 0);
+    Tap(SafeCell(0));
+    Accept();
+    EXPECT_THAT(Toasts(), Contains("You have too few cards and too few diamonds.")) << "bag cards open no shelf";
+    EXPECT_THAT(Sent<pb::RequestBuyPackageSize>(), IsEmpty());
     SystemProxy::Instance()->UI_System_Logout();
     Settle();
     EnterWorld();
