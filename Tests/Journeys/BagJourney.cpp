@@ -168,6 +168,9 @@ TEST_F(BagJourney, EachKindOffersItsOwnActions) {
     Settle();
     Tap(QuickSlot(2));
     EXPECT_EQ(TextOf(QuickSlot(2) + "/count"), "14") << "both stacks, less the one drunk";
+    ASSERT_TRUE(Items().Take(Hero(), kHealingPotion, 14));
+    Settle();
+    EXPECT_LT(Find(QuickSlot(2) + "/icon").Z(), 0) << "with none left the slot is shaded";
 }
 
 TEST_F(BagJourney, TheWarehouseStoresAndReturnsAndRemembersItsShelf) {

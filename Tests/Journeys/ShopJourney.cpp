@@ -67,6 +67,8 @@ TEST_F(ShopJourney, BuyingSellingAndBuyingBack) {
     EXPECT_EQ(TextOf(Goods(0) + "/item/slot/count"), "3");
     EXPECT_FALSE(IsShown(Goods(1)));
     EXPECT_EQ(Hero().base.money(), purse - 260 + 30);
+    Tap("Shop/bg/trim");
+    EXPECT_EQ(Sent<pb::RequestSortPackage>().back().pkg(), Server::kBag);
 }
 
 TEST_F(ShopJourney, BesideTheShopEveryKindOffersItsSale) {
