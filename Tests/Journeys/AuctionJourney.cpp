@@ -190,6 +190,7 @@ TEST_F(AuctionJourney, MoneyIsBoughtOfferedAndWithdrawn) {
 
     Tap("AuctionMoney/bg/pagebk/page1");
     Tap(kMoney + "sell");
+    EXPECT_THAT(TextsOf("AuctionSellMoneyBox/bk/unitmoney"), ElementsAre("0", "00", "00")) << "no diamonds asked yet";
     Tap("AuctionSellMoneyBox/bk/send");
     EXPECT_THAT(Sent<pb::RequestAuctionSellMoney>(), IsEmpty());
     Tap("AuctionSellMoneyBox/bk/moneybk");

@@ -197,6 +197,9 @@ TEST_F(ChatJourney, AResidentAnswersAWhisperAndTheTeam) {
     EnterWorld();
     OpenChat();
     ChooseChannel(ChatText::Whisper);
+    Tap("InputNick/bk/ok");
+    EXPECT_EQ(Composed(), TextOrEmpty(ChatText::Nearby) + ":") << "without a name there is nobody to whisper to";
+    ChooseChannel(ChatText::Whisper);
     EXPECT_TRUE(IsShown("InputNick"));
     EXPECT_EQ(Composed(), TextOrEmpty(ChatText::Nearby) + ":");
     Type("InputNick/bk/inputname", "Aldric");
