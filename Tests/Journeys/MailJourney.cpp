@@ -111,6 +111,12 @@ TEST_F(MailJourney, ThePaneAndTheHighlightFollowTheSelectedMail) {
     Push(pb::MSG_MAIL, pb::OP_GET_MAILS, pb::ResponseGetMail());
     EXPECT_EQ(Reading(), "");
     EXPECT_FALSE(IsShown(OnPage("attachmenttake")));
+    // A take answered after the list emptied reports nothing.
+    WaitUntil([] { return Toasts().empty(); });
+    pb::ResponseTakeOutAttachment late;
+    late.add_id_list(1);
+    Push(pb::MSG_MAIL, pb::OP_TAKEOUT_ATTACHMENT, late);
+    EXPECT_THAT(Toasts(), IsEmpty());
 }
 
 TEST_F(MailJourney, PartOfAStackIsMailedToAFriend) {
