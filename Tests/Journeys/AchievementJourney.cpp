@@ -155,6 +155,9 @@ TEST_F(AchievementJourney, AChainShowsOneStageAndAFinishedChainItsLastClaimedOne
     Push(pb::MSG_ACHIEVEMENT, pb::OP_ACHIEVE_TAKE_AWARD, taken);
     EXPECT_EQ(StateOf(0), "Claim");
 
+    push({record(111, pb::AchievementData::UNCOMPLETE, 20)});
+    EXPECT_EQ(static_cast<LoadingBar&>(Find(Row(1, "bar"))).Percent(), 40);
+
     // A count far beyond any target fills the bar and no more.
     push({record(111, pb::AchievementData::UNCOMPLETE, std::numeric_limits<int>::max())});
     EXPECT_EQ(StateOf(1), "2147483647/50");

@@ -109,6 +109,8 @@ TEST_F(ActivityJourney, AnAwardIsTakenUntilItIsUsedUpAndTheTabIsRemembered) {
     EXPECT_EQ(TextOf(Row(0, "name")), "Market Day");
     EXPECT_EQ(TextOf(Row(1, "name")), "Harvest Festival");
     EXPECT_EQ(TextOf(Row(1, "times")), "3/3 today");
+    EXPECT_THAT(TextsOf("Activity/bg/fenceroot/content"), Contains(HasSubstr("Traders from every realm")))
+        << "what is used up gives its place to the first of the list";
     Tap(Row(1));
     EXPECT_FALSE(IsShown(kGo));
     Wait(2);

@@ -130,6 +130,19 @@ TEST_F(AuctionJourney, AnItemSoldByOnePlayerIsBoughtByAnother) {
     Tap("DummyBag/bg/exit");
     EXPECT_EQ(TextOf(kItems + "sellcount"), "2/5");
     Shot("auction_sell_item_fence");
+    // At the server's limit of offers the box sends nothing more.
+    pb::NotifyAuctionUpdateParam limit;
+    limit.set_sell_item_max(2);
+    Push(pb::MSG_AUCTION, pb::OP_AUCTION_UPDATE_PARAM, limit);
+    Tap(kItems + "sell");
+    Tap("DummyBag/bg/fenceroot/slot3");
+    TapTooltipAction();
+    Tap("AuctionSellItemBox/bk/send");
+    EXPECT_THAT(Toasts(), Contains("You cannot put up any more offers."));
+    Tap("AuctionSellItemBox/bk/exit");
+    Tap("DummyBag/bg/exit");
+    limit.set_sell_item_max(5);
+    Push(pb::MSG_AUCTION, pb::OP_AUCTION_UPDATE_PARAM, limit);
 
     pb::RequestAuctionBuyItem buy;
     buy.set_auction_id(Find(kItems + "goods/0").Tag());
@@ -182,6 +195,7 @@ TEST_F(AuctionJourney, MoneyIsBoughtOfferedAndWithdrawn) {
 
     Tap("AuctionMoney/bg/pagebk/page1");
     Tap(kMoney + "sell");
+    EXPECT_THAT(TextsOf("AuctionSellMoneyBox/bk/unitmoney"), ElementsAre("0", "00", "00")) << "no diamonds asked yet";
     Tap("AuctionSellMoneyBox/bk/send");
     EXPECT_THAT(Sent<pb::RequestAuctionSellMoney>(), IsEmpty());
     Tap("AuctionSellMoneyBox/bk/moneybk");

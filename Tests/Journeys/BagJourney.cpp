@@ -5,6 +5,7 @@
 #include "Tests/Journeys/ItemSteps.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Item/BagFence.h"
+#include "UI/Item/DecomposePanel.h"
 #include "UI/Item/DummyBagPanel.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr int kWeaponSlot = 2;
 constexpr int kKeeper = 4;
 constexpr int kSmith = 3;
 constexpr int kUnknownItem = 999;
+constexpr const char* kChatStrip = "Shortcut/chatbk/chat";
 
 class BagJourney : public ItemSteps {
 protected:
@@ -64,6 +66,8 @@ TEST_F(BagJourney, ANewPlayerDressesDrinksAndSorts) {
 
     Choose(BagCell(3), "Use");
     EXPECT_THAT(Toasts(), Contains("Your HP is already full."));
+    Choose(BagCell(4), "Use");
+    EXPECT_THAT(Toasts(), Contains("Your MP is already full."));
     EXPECT_THAT(Sent<pb::RequestUseItem>(), IsEmpty());
     GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);
     Settle();
@@ -132,6 +136,9 @@ TEST_F(BagJourney, TooltipsDescribeCompareAndRefuse) {
 TEST_F(BagJourney, EachKindOffersItsOwnActions) {
     constexpr int kBook = 100101;
     PackBag({{kHealingPotion, 1}, {kRoses, 1}, {kTravellersGift, 1}, {kBook, 1}});
+    pb::ItemData spare = Items().Make(kHealingPotion, 4);
+    spare.set_slot(4);
+    Items().Put(Hero(), kBag, spare);
     EnterWorld();
     OpenMenu(kBagMenu);
     int cell = 0;
@@ -160,7 +167,10 @@ TEST_F(BagJourney, EachKindOffersItsOwnActions) {
     GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);
     Settle();
     Tap(QuickSlot(2));
-    EXPECT_EQ(TextOf(QuickSlot(2) + "/count"), "10");
+    EXPECT_EQ(TextOf(QuickSlot(2) + "/count"), "14") << "both stacks, less the one drunk";
+    ASSERT_TRUE(Items().Take(Hero(), kHealingPotion, 14));
+    Settle();
+    EXPECT_LT(Find(QuickSlot(2) + "/icon").Z(), 0) << "with none left the slot is shaded";
 }
 
 TEST_F(BagJourney, TheWarehouseStoresAndReturnsAndRemembersItsShelf) {
@@ -185,6 +195,11 @@ TEST_F(BagJourney, TheWarehouseStoresAndReturnsAndRemembersItsShelf) {
     EXPECT_THAT(Sent<pb::RequestSortPackage>(), SizeIs(2));
 
     Tap("Safe/bg/safe/page1");
+    GetGame().SetProperty(Hero(), pb::EGold, 0);
+    Tap(SafeCell(0));
+    Accept();
+    EXPECT_THAT(Toasts(), Contains("You have too few cards and too few diamonds.")) << "bag cards open no shelf";
+    EXPECT_THAT(Sent<pb::RequestBuyPackageSize>(), IsEmpty());
     SystemProxy::Instance()->UI_System_Logout();
     Settle();
     EnterWorld();
@@ -229,6 +244,9 @@ TEST_F(BagJourney, WornPiecesAreRepairedAndRenewedWhereTheyLie) {
     OpenMenu(kBagMenu);
     Choose(BagCell(0), "Equip");
     Choose(BagCell(2), "Equip");
+    Alter(kFashion, kBodySlot, [](pb::ItemData& robe) { robe.set_expired_time(0); });
+    Settle();
+    EXPECT_FALSE(IsShown(WornSlot(kBodySlot) + "/text1")) << "a piece with no end date has not expired";
     const int64_t yesterday = GetGame().GetClock().Time() - 86400;
     Alter(kFashion, kBodySlot, [=](pb::ItemData& robe) { robe.set_expired_time(yesterday); });
     Alter(kWorn, kWeaponSlot, [](pb::ItemData& sword) { sword.mutable_equip_info()->set_duration(3000); });
@@ -301,12 +319,27 @@ TEST_F(BagJourney, DecomposingSparesUpgradesAndAsksAboutTheBest) {
     EXPECT_EQ(CountInBag(kSword + 2) + CountInBag(kBoots), 2);
 }
 
+TEST_F(BagJourney, DecomposingTakesNoMoreThanTheWindowShows) {
+    PackBag(Server::ItemRules::ItemCounts(21, {kBoots, 1}));
+    EnterWorld();
+    OpenMenu(kBagMenu);
+    Choose(BagCell(0), "Equip");
+    Tap("Bag/bg/decompose");
+    Tap("Decompose/bg/add");
+    Tap("Decompose/bg/decompose");
+    EXPECT_EQ(CountInBag(kBoots), 20 - DecomposePanel::GetMaxCount());
+}
+
 TEST_F(BagJourney, NoticesKeepTheFilterAndNeverLeaveAStalePicture) {
     PackBag({{kSword, 1}, {kRuby, 2}});
     EnterWorld();
     OpenMenu(kBagMenu);
     PushToBag(pb::OP_ADD_ITEM, 1, kRoses, 9);
     EXPECT_EQ(CountIn(BagCell(1)), "2") << "an add leaves an occupied slot alone";
+    PushToBag(pb::OP_REPLACE_ITEM, 1, kRuby, 2, true);
+    EXPECT_THAT(TextsOf(kChatStrip), Not(Contains(" Chipped Ruby ×0"))) << "the same count is no gain";
+    PushToBag(pb::OP_REPLACE_ITEM, 1, kRuby, 5, true);
+    EXPECT_THAT(TextsOf(kChatStrip), Contains(" Chipped Ruby ×3"));
     PushToBag(pb::OP_REPLACE_ITEM, 0, kUnknownItem, 1, true);
     EXPECT_FALSE(IsFilled(BagCell(0)));
     Tap(BagCell(0));

@@ -112,6 +112,11 @@ TEST_F(ChatJourney, TwoPlayersTalkWithEmoticonsAndShowEachOtherItems) {
     TapInPage("[" + sword + "]");
     EXPECT_THAT(TextsOf("ItemView"), Contains(sword));
     Tap("ItemView/bk/exit");
+    Alter(PACKAGE_BAG, 0, [](pb::ItemData& sword) { sword.mutable_equip_info()->set_star(0); });
+    Tap("Chat/bg/show");
+    Choose(BagCell(0), TextOrEmpty(ItemText::ShowInChat));
+    Send();
+    EXPECT_THAT(Page(), Not(Contains("+0 "))) << "a piece without stars shows no plus";
 
     // The team channel needs a team.
     Tap("Chat/bg/channel");
@@ -191,6 +196,9 @@ TEST_F(ChatJourney, WhatOthersWriteIsOnlyShownAndAFloodStaysBounded) {
 TEST_F(ChatJourney, AResidentAnswersAWhisperAndTheTeam) {
     EnterWorld();
     OpenChat();
+    ChooseChannel(ChatText::Whisper);
+    Tap("InputNick/bk/ok");
+    EXPECT_EQ(Composed(), TextOrEmpty(ChatText::Nearby) + ":") << "without a name there is nobody to whisper to";
     ChooseChannel(ChatText::Whisper);
     EXPECT_TRUE(IsShown("InputNick"));
     EXPECT_EQ(Composed(), TextOrEmpty(ChatText::Nearby) + ":");

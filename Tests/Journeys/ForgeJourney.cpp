@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ProtoCommon/ProtoEquipUpgrade.pb.h"
+#include "Store/UpgradeTables.h"
 #include "Tests/Journeys/ItemSteps.h"
 
 namespace {
@@ -140,6 +141,16 @@ TEST_F(ForgeJourney, HighStarsAreRiskyAndTheLastEndsTheWork) {
     EXPECT_FALSE(IsShown(Page("consume")));
     Tap(Page("upgrade"));
     EXPECT_THAT(Sent<pb::RequestUpgradeEquip>(), SizeIs(1));
+
+    Alter(kBag, 0, [](pb::ItemData& plate) {
+        for (size_t i = 0; i < EquipGrooveReader::All().size(); ++i) plate.mutable_equip_info()->add_grooves(0);
+    });
+    Settle();
+    Turn(1);
+    EXPECT_TRUE(IsShown(Page("slotfull")));
+    Tap(Page("open"));
+    EXPECT_THAT(Toasts(), Contains("Every groove is already open."));
+    EXPECT_THAT(Sent<pb::RequestAddEquipGroove>(), IsEmpty());
 }
 
 TEST_F(ForgeJourney, GemsAreCombinedUntilNoneAreLeft) {

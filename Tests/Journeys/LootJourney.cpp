@@ -99,7 +99,7 @@ TEST_F(LootJourney, LootLiesWhereAndWhileTheServerSays) {
 
 // Neither has a button, so their notifications stand in for the taps.
 TEST_F(LootJourney, WhatIsThrownAwayCanBePickedUpAgain) {
-    PackBag({{kRoses, 5}});
+    PackBag({{kRoses, 2}});
     EnterWorld();
     Notify(ShortcutPanel::UI_SHORTCUT_CLICK_PICKUP);
     OpenMenu(kBagMenu);
@@ -108,13 +108,13 @@ TEST_F(LootJourney, WhatIsThrownAwayCanBePickedUpAgain) {
     Tap(BagCell(0));
     Notify(ItemViewPanel::UI_CLICKITEM_DISCARD);
     Accept();
-    EnterNumber(3);
-    EXPECT_EQ(CountInBag(kRoses), 2);
+    EnterNumber(1);
+    EXPECT_EQ(CountInBag(kRoses), 1) << "a pair is asked about too";
     EXPECT_TRUE(ShowsLoot(LeadTile()));
 
     Notify(ShortcutPanel::UI_SHORTCUT_CLICK_PICKUP);
     WaitUntil([&] { return !ShowsLoot(LeadTile()); });
-    EXPECT_EQ(TextOf(BagCell(0) + "/count"), "5");
+    EXPECT_EQ(TextOf(BagCell(0) + "/count"), "2");
 }
 
 }  // namespace

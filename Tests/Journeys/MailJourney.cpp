@@ -112,6 +112,12 @@ TEST_F(MailJourney, ThePaneAndTheHighlightFollowTheSelectedMail) {
     Push(pb::MSG_MAIL, pb::OP_GET_MAILS, pb::ResponseGetMail());
     EXPECT_EQ(Reading(), "");
     EXPECT_FALSE(IsShown(OnPage("attachmenttake")));
+    // A take answered after the list emptied reports nothing.
+    WaitUntil([] { return Toasts().empty(); });
+    pb::ResponseTakeOutAttachment late;
+    late.add_id_list(1);
+    Push(pb::MSG_MAIL, pb::OP_TAKEOUT_ATTACHMENT, late);
+    EXPECT_THAT(Toasts(), IsEmpty());
 }
 
 TEST_F(MailJourney, PartOfAStackIsMailedToAFriend) {
@@ -177,6 +183,9 @@ TEST_F(MailJourney, PartOfAStackIsMailedToAFriend) {
     const int before = Items().Count(bob, Item::kHealingPotion);
     PeerSends(pb::MSG_MAIL, pb::OP_TAKEOUT_ATTACHMENT, take);
     EXPECT_EQ(Items().Count(bob, Item::kHealingPotion), before + 5);
+    Choose(BagSlot(2), attach);
+    Tap(OnPage("send"));
+    EXPECT_EQ(CountInBag(Item::kBoots), 0) << "an attachment needs no letter";
 
     // The bag page goes back to its own window.
     CloseSocial();

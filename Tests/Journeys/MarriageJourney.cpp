@@ -130,6 +130,12 @@ TEST_F(MarriageJourney, APlayerAloneIsCourtedByAResident) {
     Tap(OnPage("maillist"));
     Tap(OnPage("getall"));
     EXPECT_EQ(CountInBag(Server::Item::kWeddingRing), 1);
+
+    // Another server may send the notice alone, without the property.
+    pb::NotifyMarry married;
+    married.mutable_info()->set_name("Brenna");
+    Push(pb::MSG_RELATIONS, pb::OP_MARRIAGE_MARRY, married);
+    EXPECT_EQ(Mate(), "Brenna");
 }
 
 }  // namespace

@@ -194,6 +194,8 @@ TEST_F(PanelsJourney, RichTextWrapsWithoutLosingAnythingAndStaysBounded) {
     EXPECT_THAT(wrap("灯笼灯笼灯笼山谷"), ElementsAre("灯笼灯笼灯笼", "山谷"));
     log.AddTextSingleLine({.text = "more than fills this line", .newLine = false});
     EXPECT_THAT(wrap("kept"), ElementsAre("kept"));
+    log.AddTextSingleLine({.text = "aaaaaaaaaaa", .newLine = false});
+    EXPECT_EQ(log.AddImage("UI/express/smile.png", false)->Position().x, 0) << "a picture too wide for the row";
 
     for (int line = 0; line < 100; ++line) log.AddTextSingleLine({.text = std::to_string(line)});
     log.EndContent(false);

@@ -67,6 +67,8 @@ TEST_F(ShopJourney, BuyingSellingAndBuyingBack) {
     EXPECT_EQ(TextOf(Goods(0) + "/item/slot/count"), "3");
     EXPECT_FALSE(IsShown(Goods(1)));
     EXPECT_EQ(Hero().base.money(), purse - 260 + 30);
+    Tap("Shop/bg/trim");
+    EXPECT_EQ(Sent<pb::RequestSortPackage>().back().pkg(), Server::kBag);
 }
 
 TEST_F(ShopJourney, BesideTheShopEveryKindOffersItsSale) {
@@ -174,14 +176,15 @@ TEST_F(ShopJourney, TheMallChargesWhatItShowsAndSendsGifts) {
     EXPECT_THAT(Toasts(), Contains("Your gift is on its way."));
     EXPECT_EQ(CountInBag(kReviveStone), 0);
 
+    GetGame().SetProperty(Hero(), pb::EGold, 88);  // The chest's price, and not a diamond more.
     Choose("Mall/bg/hot0", "Buy");
     EnterNumber(1);
     Accept();
     EXPECT_THAT(Toasts(), Contains("It is yours."));
     EXPECT_EQ(CountInBag(kLanternChest), 1);
-    EXPECT_EQ(TextOf("Mall/bg/charcashbk/cash/value"), "352");
+    EXPECT_EQ(TextOf("Mall/bg/charcashbk/cash/value"), "0");
     Tap("Mall/bg/charge");
-    EXPECT_GT(std::stoi(TextOf("Mall/bg/charcashbk/cash/value")), 352);
+    EXPECT_GT(std::stoi(TextOf("Mall/bg/charcashbk/cash/value")), 0);
     Tap("Mall/bg/exit");
     EXPECT_TRUE(IsFilled(BagCell(0))) << "back in the bag";
 }

@@ -147,6 +147,11 @@ TEST_F(SocialJourney, ATeamIsFormedLedAndLeft) {
     EXPECT_NEAR(TeamProxy::Instance()->GetMemberInfo(bob.id)->hp(), 50, 5);
     Shot("quick_team_fence");
     EXPECT_THAT(MenuOn(RowOf("Bob", kQuickList)), ElementsAre("View", "Whisper", "Add friend", "Send mail"));
+    GetGame().Get<Server::RelationRules>().Befriend(Hero(), *GetGame().FindCharacter("Brenna"));
+    OpenSocial(SocialPanel::PAGE_FRIENDS);
+    EXPECT_THAT(MenuOn(RowOf("Brenna")), ElementsAre("View", "Whisper", "Remove friend", "Send mail"))
+        << "she is in the team already";
+    CloseSocial();
 
     m_Peer.Disconnect();
     Wait(0.1f);
@@ -164,6 +169,8 @@ TEST_F(SocialJourney, ATeamIsFormedLedAndLeft) {
 }
 
 TEST_F(SocialJourney, InvitationsWaitTheirTurn) {
+    // Refusing guild mates leaves the invitations of others to the player.
+    Hero().records.mutable_setting_data()->set_refuse_guildteamup(true);
     EnterWorld();
     Push(pb::MSG_RELATIONS, pb::OP_FRIEND_ADD_TIPS, Named<pb::NotifyAddFriendTips>("Maud"));
     for (const char* name : {"%s%n", "Cal", "Dee"}) InvitedBy(name);

@@ -41,6 +41,9 @@ TEST_F(VipJourney, AwardsAreClaimedOneLevelAtATime) {
     for (int i = 0; i < 9; ++i) Tap(Page("right"));
     EXPECT_EQ(TextOf(Page("nextvip")), "VIP 10");
     EXPECT_FALSE(Find(Page("right")).IsBright());
+    for (int i = 0; i < 9; ++i) Tap(Page("left"));
+    EXPECT_EQ(TextOf(Page("nextvip")), "VIP 1");
+    EXPECT_FALSE(Find(Page("left")).IsBright());
     Tap(Page("award/0"));
     EXPECT_TRUE(IsShown("ItemView"));
 }

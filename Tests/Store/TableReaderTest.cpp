@@ -208,6 +208,8 @@ TEST_F(TableFile, AMissingFileGivesAnEmptyTableAndIsNotTriedAgain) {
     auto table = Load<BuffInfo>(WriteTable(std::vector<BuffInfo>(1)));
     EXPECT_FALSE(table.LoadData(content.Write("short.dat", "\1\0"s).c_str()));
     EXPECT_THAT(table.Rows(), IsEmpty());
+    EXPECT_TRUE(table.LoadData(content.Write("empty.dat", WriteTable(std::vector<BuffInfo>())).c_str()))
+        << "a table without rows is whole";
 }
 
 }  // namespace
