@@ -1,17 +1,21 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
 
 #include "Engine/Text/BitmapLabel.h"
 #include "Engine/Text/Label.h"
+#include "Engine/Widgets/PictureWidget.h"
+#include "Engine/Widgets/Text.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Object/FloatPool.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Scene/Unit/UnitNodes.h"
 #include "Tests/Journeys/WorldSteps.h"
+#include "Tests/Support/WidgetPath.h"
 
 namespace {
 
@@ -62,7 +66,7 @@ protected:
         std::vector<OverHeadText> texts;
         for (const IUnit* unit : units) {
             for (const auto& child : unit->GetHost()->Children()) {
-                if (dynamic_cast<const Engine::Label*>(child.Get()) && child->IsVisible())
+                if (dynamic_cast<const Engine::Label*>(child.Get()) && child->IsVisible() && child->Opacity() > 0)
                     texts.push_back({"the name of " + unit->GetInfo().name, child->SceneBox(), unit});
             }
         }
@@ -93,6 +97,54 @@ protected:
         }
         return clashes;
     }
+
+    /// What the HUD draws over the field: its pictures and texts, as far as they are not clipped.
+    static std::vector<std::pair<std::string, Rect>> HudDrawings() {
+        std::vector<std::pair<std::string, Rect>> drawings;
+        for (const WidgetPath::Entry& entry : WidgetPath::ListDrawn()) {
+            const bool hud = entry.path.starts_with("Main/") || entry.path.starts_with("QuickView/") ||
+                             entry.path.starts_with("Shortcut/");
+            const auto* picture = dynamic_cast<const Engine::PictureWidget*>(entry.widget);
+            const auto* text = dynamic_cast<const Engine::Text*>(entry.widget);
+            const bool draws = (picture && !picture->ImageName().empty()) || (text && !text->GetText().empty());
+            if (hud && draws)
+                drawings.emplace_back(entry.path,
+                                      entry.widget->SceneBox().Intersection(WidgetPath::ClipRectOf(*entry.widget)));
+        }
+        return drawings;
+    }
+
+    /// What is wrong with the names, as "at <time>: <what>": each that is drawn keeps close over its own head and clear
+    /// of the HUD, and those of the hero and of its target are drawn.
+    static std::vector<std::string> Misplaced(const std::vector<const IUnit*>& units, float time) {
+        std::vector<std::string> faults;
+        const auto fault = [&](const std::string& what) {
+            faults.push_back(fmt::format("at {:.1f} s: {}", time, what));
+        };
+        const std::vector<std::pair<std::string, Rect>> hud = HudDrawings();
+        const IUnit* target = UnitAdmin::Instance()->GetSelectUnit();
+        for (const IUnit* unit : units) {
+            const std::string& who = unit->GetInfo().name;
+            const std::vector<OverHeadText> texts = TextsOverHeads({unit});
+            const auto own = std::ranges::find(texts, unit, &OverHeadText::owner);
+            if (own == texts.end()) {
+                if (unit == units.front()) fault("the hero's name is not drawn");
+                if (unit == target) fault("the target's name is not drawn");
+                continue;
+            }
+            const Rect name = own->box, picture = PictureOf(*unit);
+            if (name.MinY() < picture.MaxY()) fault(who + " has its name on its own head");
+            // Its own height over the head, at its rest, and its own height again to clear another's name.
+            if (name.MinY() > picture.MaxY() + 3 * name.size.height)
+                fault(fmt::format("the name of {} floats {:.0f} over its head", who, name.MinY() - picture.MaxY()));
+            if (name.Center().x < picture.MinX() || name.Center().x > picture.MaxX())
+                fault(who + " has its name beside it");
+            for (const auto& [path, box] : hud) {
+                if (!name.Intersection(box).IsEmpty()) fault("the name of " + who + " is under " + path);
+            }
+        }
+        return faults;
+    }
 };
 
 TEST_F(CrowdJourney, TenMonstersRoundTheHeroLeaveEveryNameNumberAndFaceClear) {
@@ -113,24 +165,21 @@ TEST_F(CrowdJourney, TenMonstersRoundTheHeroLeaveEveryNameNumberAndFaceClear) {
 
     // Until each has shown every frame of its stance, where its face is is not known.
     Wait(1);
-    std::set<std::string> clashes, figures;
+    std::set<std::string> clashes, misplaced, figures;
     for (int frame = 1; frame <= 40; ++frame) {
         Wait(0.1f);
         GetGame().SetProperty(Hero(), pb::ECurrentHP, Hero().stats.maxHp);
         const std::vector<const IUnit*> units = UnitsShown(keys);
-        for (const IUnit* unit : units) {
-            const std::vector<OverHeadText> own = TextsOverHeads({unit});
-            ASSERT_THAT(own, testing::Not(IsEmpty())) << unit->GetInfo().name << " has no name";
-            const Rect name = own.front().box, picture = PictureOf(*unit);
-            EXPECT_GE(name.MinY(), picture.MaxY()) << unit->GetInfo().name << " has its name on its own head";
-            EXPECT_TRUE(name.Center().x > picture.MinX() && name.Center().x < picture.MaxX())
-                << unit->GetInfo().name << " has its name beside it";
-        }
+        ASSERT_EQ(units.front(), UnitAdmin::Instance()->FetchUnit(KeyOf(Hero())));
+        ASSERT_THAT(units, Contains(static_cast<const IUnit*>(UnitAdmin::Instance()->GetSelectUnit())))
+            << "the hero fights one of them";
+        for (std::string& fault : Misplaced(units, static_cast<float>(frame) / 10)) misplaced.insert(std::move(fault));
         for (std::string& clash : Clashes(units, static_cast<float>(frame) / 10)) clashes.insert(std::move(clash));
         for (const OverHeadText& text : TextsOverHeads({})) figures.insert(text.what);
         if (frame == 12) Shot("world_crowd");
     }
     EXPECT_THAT(clashes, IsEmpty());
+    EXPECT_THAT(misplaced, IsEmpty());
     EXPECT_THAT(figures, Contains("a tag")) << "someone has missed";
     EXPECT_GT(figures.size(), 5) << "the fight is in full swing";
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Text/Label.h"
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "ProtoCommon/ProtoScene.pb.h"
@@ -23,23 +26,31 @@ constexpr int kSlime = 1001, kDrake = 1007;
 class FightJourney : public WorldJourney {
 protected:
     /// The name as it is drawn, in the scene's space.
+    /// Empty while the name finds no room to be drawn.
     static Rect NameOf(const IUnit& unit) {
         for (const auto& child : unit.GetHost()->Children()) {
-            if (dynamic_cast<const Engine::Label*>(child.Get())) return child->SceneBox();
+            if (dynamic_cast<const Engine::Label*>(child.Get()))
+                return child->Opacity() > 0 ? child->SceneBox() : Rect{};
         }
         ADD_FAILURE() << "no name over " << unit.GetInfo().name;
         return {};
     }
-    /// Where the unit's drawing ends at the top, in the scene's space.
-    static float TopOf(const IUnit& unit) {
-        float top = 0;
+    /// What the unit's parts draw, in the scene's space.
+    static Rect PictureOf(const IUnit& unit) {
+        float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
         for (const auto& child : unit.GetHost()->Children()) {
             if (const auto* part = dynamic_cast<const PartSprite*>(child.Get())) {
-                top = std::max(top, part->ToScene().Apply(part->PictureRect()).MaxY());
+                const Rect box = part->ToScene().Apply(part->PictureRect());
+                left = std::min(left, box.MinX());
+                bottom = std::min(bottom, box.MinY());
+                right = std::max(right, box.MaxX());
+                top = std::max(top, box.MaxY());
             }
         }
-        return top;
+        return left < right ? Rect{left, bottom, right - left, top - bottom} : Rect{};
     }
+    /// Where the unit's drawing ends at the top, in the scene's space.
+    static float TopOf(const IUnit& unit) { return PictureOf(unit).MaxY(); }
 
     static SceneProxy& Scene() { return *SceneProxy::Instance(); }
     static bool HasGrave(int id, SceneObjType type) { return SceneObjAdmin::Instance()->FetchSceneObj({id, type}); }
@@ -240,6 +251,7 @@ TEST_F(FightJourney, EachNameFloatsJustOverItsOwnHeadAndClearOfTheOthers) {
     for (size_t i = 0; i < units.size(); ++i) {
         const IUnit& unit = *units[i];
         const Rect name = NameOf(unit);
+        if (name.IsEmpty()) continue;
         EXPECT_GE(name.MinY(), TopOf(unit)) << unit.GetInfo().name << " on its own head";
         if (name.MinY() == unit.GetNameBox()->MinY()) {
             EXPECT_LT(name.MinY() - TopOf(unit), 24) << unit.GetInfo().name << " far above its head";
@@ -249,8 +261,14 @@ TEST_F(FightJourney, EachNameFloatsJustOverItsOwnHeadAndClearOfTheOthers) {
                 << unit.GetInfo().name << " on " << units[j]->GetInfo().name;
         }
     }
-    const float face = (hero.MinY() + TopOf(Lead())) / 2;
-    EXPECT_TRUE(NameOf(*units[1]).Intersection({hero.MinX(), face, hero.size.width, TopOf(Lead()) - face}).IsEmpty())
+    // The upper half, short of what the hero holds out at its sides.
+    const Rect picture = PictureOf(Lead());
+    const float face = (hero.MinY() + picture.MaxY()) / 2, margin = picture.size.width / 5;
+    EXPECT_FALSE(NameOf(*units[1]).IsEmpty()) << "the slime beside the hero has its name";
+    EXPECT_TRUE(
+        NameOf(*units[1])
+            .Intersection({picture.MinX() + margin, face, picture.size.width - 2 * margin, picture.MaxY() - face})
+            .IsEmpty())
         << "the slime's name lands on the hero's face";
 }
 

@@ -30,13 +30,15 @@ TEST(OverHead, ABoxRisesJustAboveWhatIsInItsWayAndNoFurther) {
     }
 }
 
-TEST(OverHead, ANameStepsAsideWhenThatIsShorterThanRisingAndWithinItsReach) {
+TEST(OverHead, ANameStepsAsideWhenThatIsShorterThanRisingAndFindsNoRoomBeyondItsBounds) {
     const Taken plate{kPlate};
     const std::vector<Taken> right{{{70, 60, 40, 70}}}, left{{{-30, 60, 40, 70}}};  // 10 inside it, 30 over its bottom.
     const float over = 130 + kGap - kPlate.MinY();
     EXPECT_EQ(OverHead::FindRoom(std::span(&plate, 1), right, 4, 20), Point(-12, 0)) << "the first step that clears it";
     EXPECT_EQ(OverHead::FindRoom(std::span(&plate, 1), left, 4, 20), Point(12, 0));
     EXPECT_EQ(OverHead::FindRoom(std::span(&plate, 1), right, 4, 8), Point(0, over)) << "out of reach";
+    EXPECT_EQ(OverHead::FindRoom(std::span(&plate, 1), right, 4, 8, over), Point(0, over)) << "just high enough";
+    EXPECT_EQ(OverHead::FindRoom(std::span(&plate, 1), right, 4, 8, over - 1), std::nullopt) << "no room at all";
 }
 
 TEST(OverHead, HitsInQuickSuccessionFloatSideBySideAndALaterOneTakesTheFirstWay) {

@@ -47,7 +47,9 @@ void Character::ArrangeName(SceneLabel& label) {
     const float flagWidth = m_Flag ? m_Flag->ContentSize().width * kFlagScale : 0;
     const float y = NameHeight(kNameLift);
     label.setPosition(flagWidth / 2 + NameShift(), y);
-    if (m_Flag) m_Flag->SetPosition({NameShift() - label.getContentSize().width / 2, y});
+    if (!m_Flag) return;
+    m_Flag->SetPosition({NameShift() - label.getContentSize().width / 2, y});
+    m_Flag->SetOpacity(NameOpacity());
 }
 
 Rect Character::NameRect(const SceneLabel& label) const {

@@ -121,11 +121,14 @@ std::optional<Rect> IUnit::GetNameBox() const {
     return m_Host->ToScene().Apply(resting);
 }
 
-void IUnit::MoveName(Point offset) {
-    const Point move = m_Host->ToScene().Inverse().ApplyToVector(offset);
-    if (move == m_NameMove) return;
+void IUnit::MoveName(std::optional<Point> offset) {
+    const Point move = offset ? m_Host->ToScene().Inverse().ApplyToVector(*offset) : m_NameMove;
+    if (move == m_NameMove && offset.has_value() == m_NameRoom) return;
     m_NameMove = move;
-    if (m_NameLabel) ArrangeName(*m_NameLabel);
+    m_NameRoom = offset.has_value();
+    if (!m_NameLabel) return;
+    m_NameLabel->setOpacity(NameOpacity());
+    ArrangeName(*m_NameLabel);
 }
 
 Rect IUnit::NameRect(const SceneLabel& label) const {
@@ -135,6 +138,7 @@ Rect IUnit::NameRect(const SceneLabel& label) const {
 void IUnit::CreateName() {
     m_NameLabel = SceneLabel::Create(m_Info->name, m_Info->nameColor);
     m_NameLabel->attachToParent(GetHost(), kNameZ);
+    m_NameLabel->setOpacity(NameOpacity());
     ArrangeName(*m_NameLabel);
 }
 

@@ -61,8 +61,9 @@ public:
     void SetName(std::string name);
     /// Where the name lies on the screen when nothing lifts it; none while it is hidden.
     std::optional<Rect> GetNameBox() const;
-    /// Moves the name by so many units of the screen from its place, to clear the names and faces in its way.
-    void MoveName(Point offset);
+    /// Moves the name by so many units of the screen from its place, to clear the names and faces in its way. None
+    /// leaves it undrawn until it is given a place again: there is no room for it near the head.
+    void MoveName(std::optional<Point> offset);
     /// Shows the bar unless the unit is at full health, and drops the values of hits that are still in flight.
     void SetHeadHpPercent(int percent);
     /// For the task that a hit started: shows its value and drops those of older hits, but not of newer ones.
@@ -154,6 +155,8 @@ protected:
     float NameHeight(float lift) const { return m_HeadHeight + lift + m_NameMove.y; }
     /// From the middle of the unit, while another name or a face lies in the way.
     float NameShift() const { return m_NameMove.x; }
+    /// Of the name and what is shown beside it: none while it has no room.
+    uint8_t NameOpacity() const { return m_NameRoom ? 255 : 0; }
     /// The label and what is shown beside it, in the host's space.
     virtual Rect NameRect(const SceneLabel& label) const;
     virtual void CreateHpBar();
@@ -175,6 +178,7 @@ private:
     Rect m_Picture;
     float m_HeadHeight = 0;
     Point m_NameMove;
+    bool m_NameRoom = true;
     ProgressBar* m_HpBar = nullptr;
     Sprite* m_HpBarBack = nullptr;
     std::unique_ptr<SceneLabel> m_NameLabel;

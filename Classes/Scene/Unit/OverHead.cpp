@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace OverHead {
@@ -57,16 +58,21 @@ std::array<Taken, 3> Flight::Way(Point offset) const {
     return {Taken{from, begin, risen}, Taken{Span(from, to), risen, arrived}, Taken{to, arrived, arrived + stay}};
 }
 
-Point FindRoom(std::span<const Taken> mover, std::span<const Taken> taken, float step, float reach) {
-    Point best{0, RiseClear(mover, taken)};
+std::optional<Point> FindRoom(std::span<const Taken> mover, std::span<const Taken> taken, float step, float reach,
+                              float rise) {
+    // A step aside costs as much as rising as far.
+    const auto cost = [](const std::optional<Point>& room) {
+        return room ? std::abs(room->x) + room->y : std::numeric_limits<float>::infinity();
+    };
+    const auto within = [rise](Point room) { return room.y <= rise ? std::optional(room) : std::nullopt; };
+    std::optional<Point> best = within({0, RiseClear(mover, taken)});
     std::vector<Taken> aside(mover.begin(), mover.end());
-    for (float side = step; side <= reach && side < best.y + std::abs(best.x); side += step) {
+    for (float side = step; side <= reach && side < cost(best); side += step) {
         for (const float way : {side, -side}) {
             for (size_t part = 0; part < aside.size(); ++part)
                 aside[part].box.origin.x = mover[part].box.origin.x + way;
-            // A step aside costs as much as rising as far.
-            const float lift = RiseClear(aside, taken);
-            if (lift + side < best.y + std::abs(best.x)) best = {way, lift};
+            const std::optional<Point> room = within({way, RiseClear(aside, taken)});
+            if (cost(room) < cost(best)) best = room;
         }
     }
     return best;
@@ -74,7 +80,7 @@ Point FindRoom(std::span<const Taken> mover, std::span<const Taken> taken, float
 
 Point FindWay(const Flight& flight, std::span<const Taken> taken) {
     const float step = std::max(flight.start.size.width, flight.end.size.width) + kGap;
-    return FindRoom(flight.Way({}), taken, step, kSideWays * step);
+    return *FindRoom(flight.Way({}), taken, step, kSideWays * step);
 }
 
 }  // namespace OverHead

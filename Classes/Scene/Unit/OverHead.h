@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "EngineTypes.h"
@@ -30,9 +31,11 @@ Rect FaceOf(const Rect& picture);
 /// just above it.
 float RiseClear(std::span<const Taken> mover, std::span<const Taken> taken);
 
-/// Where `mover` goes instead to clear `taken`: up, or first aside by steps of `step`, up to `reach` on either side,
-/// when that is shorter. Its own place, then the nearer one, wins a tie.
-Point FindRoom(std::span<const Taken> mover, std::span<const Taken> taken, float step, float reach);
+/// Where `mover` goes instead to clear `taken`: up, by `rise` at most, or first aside by steps of `step`, up to `reach`
+/// on either side, when that is shorter. Its own place, then the nearer one, wins a tie. None when every place within
+/// those bounds is taken.
+std::optional<Point> FindRoom(std::span<const Taken> mover, std::span<const Taken> taken, float step, float reach,
+                              float rise = std::numeric_limits<float>::infinity());
 
 /// The path of a figure that grows at `start` for `grow` seconds from `begin`, rises to `end` in `rise` and stays there
 /// for `stay`.

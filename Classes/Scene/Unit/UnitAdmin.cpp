@@ -17,6 +17,7 @@
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/OverHead.h"
 #include "Scene/Unit/SkillRows.h"
+#include "UI/Hud/HudCover.h"
 #include "VekMVC/Notify.h"
 
 UnitAdmin::UnitAdmin() = default;
@@ -37,19 +38,36 @@ constexpr float kNameReach = 400;
 constexpr float kNameStep = 8;
 /// Beyond the edges of the screen, in its units: what floats up from the screen may meet names and faces there.
 constexpr float kOverHeadMargin = 200;
-/// More names than this near the view make a crowd, in which stacking would build towers of names at a cost that grows
-/// with the square of their number: they stand over their own heads instead.
-constexpr size_t kMostStackedNames = 40;
+/// More names than this near the view make a crowd, in which placing each name would cost a time that grows with the
+/// square of their number: they stand over their own heads instead.
+constexpr size_t kMostPlacedNames = 40;
+
+/// What lies around the screen, where a name would be cut, and what the HUD covers.
+std::vector<OverHead::Taken> OffField(const Rect& visible) {
+    std::vector<OverHead::Taken> off;
+    constexpr float margin = kOverHeadMargin;
+    const float left = visible.MinX() - margin, bottom = visible.MinY() - margin;
+    const float width = visible.size.width + 2 * margin, height = visible.size.height + 2 * margin;
+    off.push_back({{left, bottom, margin, height}});
+    off.push_back({{visible.MaxX(), bottom, margin, height}});
+    off.push_back({{left, bottom, width, margin}});
+    off.push_back({{left, visible.MaxY(), width, margin}});
+    for (const Rect& hud : HudCover::Boxes()) off.push_back({hud});
+    return off;
+}
 
 }  // namespace
 
-// Names on and around the screen are stacked from the bottom up: one that would cover a lower one, the face of another
-// unit or the name of loot, which stays where it lies, steps aside or rises just above it, whichever is the shorter
-// way.
+// Names on and around the screen are placed one by one: the lead's first, then the selected unit's, then by the
+// distance of their units from the lead. One that would cover a name placed before it, the face of another unit, the
+// name of loot (which stays where it lies), the HUD or the edge of the screen steps aside or rises just above it,
+// whichever is the shorter way; but it keeps so close to its own head that it cannot be taken for another's, and is not
+// drawn while there is no room for it there. The lead's and the selected unit's names are always drawn.
 void UnitAdmin::SeparateNames() {
     struct Plate {
         IUnit* unit;
         Rect box;
+        float rank;
     };
     m_OverHead.clear();
     const Node* parent = MapData::Instance()->GetOrderParent();
@@ -65,34 +83,50 @@ void UnitAdmin::SeparateNames() {
     for (const auto& [key, unit] : m_Units) {
         if (near.Contains(unit->GetMapPos()) && unit->GetHost()->IsVisible()) nearby.push_back(unit.get());
     }
-    const bool crowded = nearby.size() > kMostStackedNames;
+    const bool crowded = nearby.size() > kMostPlacedNames;
+    const UnitKEY lead = LeadController::Instance()->GetSelfID();
+    const IUnit* leadUnit = FetchUnit(lead);
+    const Point centre = leadUnit ? leadUnit->GetMapPos() : view.Center();
+    const auto rank = [&](const IUnit& unit) {
+        if (unit.GetKey() == lead) return -2.f;
+        if (unit.GetKey() == m_SelectedKey) return -1.f;
+        const Point apart = unit.GetMapPos() - centre;
+        return apart.x * apart.x + apart.y * apart.y;
+    };
     std::vector<Plate> plates;
     std::vector<std::pair<const IUnit*, OverHead::Taken>> faces;
     for (IUnit* unit : nearby) {
-        if (crowded) unit->MoveName({});
+        if (crowded) unit->MoveName(Point{});
         const std::optional<Rect> box = unit->GetNameBox();
-        if (box && box->Intersects(room)) plates.push_back({unit, *box});
+        if (box && box->Intersects(room)) plates.push_back({unit, *box, rank(*unit)});
         const Rect face = OverHead::FaceOf(unit->GetPictureBox());
         if (!face.IsEmpty() && face.Intersects(room)) faces.push_back({unit, {face}});
     }
-    std::ranges::stable_sort(plates, {}, [](const Plate& plate) { return plate.box.MinY(); });
+    std::ranges::stable_sort(plates, {}, &Plate::rank);
 
     for (const Rect& loot : SceneObjAdmin::Instance()->GetNameBoxes()) {
         if (loot.Intersects(room)) m_OverHead.push_back({loot});
     }
+    const std::vector<OverHead::Taken> offField = crowded ? std::vector<OverHead::Taken>{} : OffField(visible);
     std::vector<OverHead::Taken> obstacles;
-    for (auto& [unit, box] : plates) {
+    for (auto& [unit, box, order] : plates) {
         if (!crowded) {
             obstacles = m_OverHead;
+            obstacles.insert(obstacles.end(), offField.begin(), offField.end());
             for (const auto& [owner, face] : faces) {
                 if (owner != unit) obstacles.push_back(face);
             }
-            // The name's middle stays over the middle of the unit, whose picture has been widened by its swings.
-            const float reach = unit->GetPictureBox().size.width / 4;
+            // The name's middle stays over the middle three quarters of the unit, whose picture has been widened by its
+            // swings, and it rises by its own height at most.
+            const float reach = unit->GetPictureBox().size.width * 3 / 8, rise = box.size.height + OverHead::kGap;
             const OverHead::Taken plate{box};
-            const Point move = OverHead::FindRoom(std::span(&plate, 1), obstacles, kNameStep, reach);
+            std::optional<Point> move = OverHead::FindRoom(std::span(&plate, 1), obstacles, kNameStep, reach, rise);
+            // These two are always shown: at least clear of the other's name, if they stand so close.
+            if (!move && order < 0)
+                move = OverHead::FindRoom(std::span(&plate, 1), m_OverHead, kNameStep, reach, rise).value_or(Point{});
             unit->MoveName(move);
-            box.origin += move;
+            if (!move) continue;
+            box.origin += *move;
         }
         m_OverHead.push_back({box});
     }

@@ -45,6 +45,10 @@ bool SceneLabel::isVisible() const {
     return m_Label->IsVisible();
 }
 
+void SceneLabel::setOpacity(uint8_t opacity) {
+    m_Label->SetOpacity(opacity);
+}
+
 void SceneLabel::setScale(float scale) {
     m_Label->SetScale(scale);
 }

@@ -28,6 +28,8 @@ public:
     void setColor(Rgb3 color);
     void setVisible(bool visible);
     bool isVisible() const;
+    /// Fades the text and its outline; a shown label at 0 still counts as shown.
+    void setOpacity(uint8_t opacity);
     void setScale(float scale);
     void setPosition(float x, float y);
     void enableOutline(Rgba4 color, int width);

@@ -1,0 +1,47 @@
+#include "UI/Hud/HudCover.h"
+
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Widgets/BitmapTextWidget.h"
+#include "Engine/Widgets/PictureWidget.h"
+#include "Engine/Widgets/Text.h"
+#include "Scene/Unit/OverHead.h"
+#include "UI/Core/UIAdmin.h"
+#include "UI/Hud/MainPanel.h"
+#include "UI/Hud/QuickViewPanel.h"
+#include "UI/Hud/ShortcutPanel.h"
+
+namespace {
+
+/// Containers and areas draw nothing of their own.
+bool Draws(const Node& node) {
+    if (const auto* picture = dynamic_cast<const Engine::PictureWidget*>(&node)) return !picture->ImageName().empty();
+    if (const auto* text = dynamic_cast<const Text*>(&node)) return !text->GetText().empty();
+    return dynamic_cast<const Engine::BitmapTextWidget*>(&node) || dynamic_cast<const Sprite*>(&node);
+}
+
+Rect DrawnBox(const Node& node) {
+    if (!node.IsVisible() || !node.IsEnabled() || node.Opacity() == 0) return {};
+    Rect box = Draws(node) ? node.SceneBox() : Rect{};
+    for (const auto& child : node.Children()) box = OverHead::Span(box, DrawnBox(*child));
+    return node.IsClipping() ? box.Intersection(node.SceneBox()) : box;
+}
+
+}  // namespace
+
+std::vector<Rect> HudCover::Boxes() {
+    std::vector<Rect> boxes;
+    for (const Node* panel :
+         std::initializer_list<const Node*>{UIAdmin::ShownPanel<MainPanel>(), UIAdmin::ShownPanel<QuickViewPanel>(),
+                                            UIAdmin::ShownPanel<ShortcutPanel>()}) {
+        if (!panel) continue;
+        // The panel holds the root of its layout, which is as large as the screen and holds the parts.
+        for (const auto& root : panel->Children()) {
+            if (!root->IsVisible() || !root->IsEnabled()) continue;
+            for (const auto& part : root->Children()) {
+                const Rect box = DrawnBox(*part);
+                if (!box.IsEmpty()) boxes.push_back(box);
+            }
+        }
+    }
+    return boxes;
+}
