@@ -5,6 +5,7 @@
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
+#include "Engine/Base/Transform.h"
 #include "Engine/Scene/Input.h"
 #include "Engine/Text/StringArg.h"
 
@@ -48,6 +49,7 @@ using Engine::Size;
 using Engine::StringArg;
 using Engine::Touch;
 using Engine::TouchPhase;
+using Engine::Transform;
 
 using Engine::Action;
 using Engine::Director;

@@ -27,6 +27,7 @@ install_packages() (
 # build PRESET [TARGET...], with every core unless CMAKE_BUILD_PARALLEL_LEVEL bounds the jobs. The steps go to
 # build/PRESET.log; the terminal gets one line, the count of steps done on a terminal, and the log's end on a failure.
 build() (
+    set -o pipefail
     local preset=$1 log=build/$1.log
     shift
     take_turn "$preset"

@@ -66,10 +66,11 @@ bool IUnit::PlaceAndRegister(std::unique_ptr<IUnit> unit) {
 
 void IUnit::Update(float dt) {
     m_Animation->Update(dt);
-    // A figure turns, sways and swings: its picture grows to hold every frame that it has shown, so that what keeps
-    // clear of it does not jump at each frame.
-    m_Picture = OverHead::Span(m_Picture, MeasurePicture());
     if (m_Behave) m_Behave->Update(dt);
+}
+
+void IUnit::GrowPicture() {
+    m_Picture = OverHead::Span(m_Picture, MeasurePicture());
 }
 
 Node* IUnit::GetHost() const {
@@ -81,7 +82,16 @@ Rect IUnit::GetTouchRect() const {
 }
 
 Rect IUnit::GetPictureBox() const {
-    return m_Host->ToScene().Apply(m_Picture);
+    return GetPictureBox(ParentToScene());
+}
+
+Rect IUnit::GetPictureBox(const Transform& parentToScene) const {
+    return (parentToScene * m_Host->ToParent()).Apply(m_Picture);
+}
+
+Transform IUnit::ParentToScene() const {
+    const Node* parent = m_Host->Parent();
+    return parent ? parent->ToScene() : Transform{};
 }
 
 void IUnit::SetVisible(bool visible) {
@@ -115,14 +125,21 @@ void IUnit::SetName(std::string name) {
 }
 
 std::optional<Rect> IUnit::GetNameBox() const {
+    return GetNameBox(ParentToScene());
+}
+
+std::optional<Rect> IUnit::GetNameBox(const Transform& parentToScene) const {
     if (!m_NameLabel || !m_NameLabel->isVisible() || !m_Host->IsVisible()) return std::nullopt;
     Rect resting = NameRect(*m_NameLabel);
     resting.origin -= m_NameMove;
-    return m_Host->ToScene().Apply(resting);
+    return (parentToScene * m_Host->ToParent()).Apply(resting);
 }
 
-void IUnit::MoveName(std::optional<Point> offset) {
-    const Point move = offset ? m_Host->ToScene().Inverse().ApplyToVector(*offset) : m_NameMove;
+void IUnit::MoveName(std::optional<Point> offset, const Transform& parentToScene) {
+    const auto local = [&](Point vector) {
+        return vector == Point{} ? vector : (parentToScene * m_Host->ToParent()).Inverse().ApplyToVector(vector);
+    };
+    const Point move = offset ? local(*offset) : m_NameMove;
     if (move == m_NameMove && offset.has_value() == m_NameRoom) return;
     m_NameMove = move;
     m_NameRoom = offset.has_value();

@@ -40,6 +40,11 @@ public:
     /// What the unit's parts have drawn in any frame so far, in the scene's space; empty while their pictures are not
     /// loaded.
     Rect GetPictureBox() const;
+    /// The same, given the scene's transform of the unit's parent, which a pass over many units takes once.
+    Rect GetPictureBox(const Transform& parentToScene) const;
+    /// A figure turns, sways and swings: its picture grows to hold every frame that it has shown while this is called,
+    /// so that what keeps clear of it does not jump at each frame.
+    void GrowPicture();
     void SetVisible(bool visible);
 
     // Place
@@ -61,9 +66,11 @@ public:
     void SetName(std::string name);
     /// Where the name lies on the screen when nothing lifts it; none while it is hidden.
     std::optional<Rect> GetNameBox() const;
+    std::optional<Rect> GetNameBox(const Transform& parentToScene) const;
     /// Moves the name by so many units of the screen from its place, to clear the names and faces in its way. None
     /// leaves it undrawn until it is given a place again: there is no room for it near the head.
-    void MoveName(std::optional<Point> offset);
+    void MoveName(std::optional<Point> offset, const Transform& parentToScene);
+    void MoveName(std::optional<Point> offset) { MoveName(offset, ParentToScene()); }
     /// Shows the bar unless the unit is at full health, and drops the values of hits that are still in flight.
     void SetHeadHpPercent(int percent);
     /// For the task that a hit started: shows its value and drops those of older hits, but not of newer ones.
@@ -165,6 +172,7 @@ private:
     static bool PlaceAndRegister(std::unique_ptr<IUnit> unit);
     /// In the host's space.
     Rect MeasurePicture() const;
+    Transform ParentToScene() const;
 
     void ShowHpPercent(int percent);
     FBehave* GetBehave(BehaveType type);

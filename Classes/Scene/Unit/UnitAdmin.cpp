@@ -76,14 +76,19 @@ void UnitAdmin::SeparateNames() {
     const Rect room{visible.MinX() - kOverHeadMargin, visible.MinY() - kOverHeadMargin,
                     visible.size.width + 2 * kOverHeadMargin, visible.size.height + 2 * kOverHeadMargin};
     // Units so far off screen that no name of theirs can reach it are passed over before their names are measured.
-    const Rect view = parent->ToScene().Inverse().Apply(room);
+    const Transform toScene = parent->ToScene();
+    const Rect view = toScene.Inverse().Apply(room);
     const Rect near{view.MinX() - kNameReach, view.MinY() - kNameReach, view.size.width + 2 * kNameReach,
                     view.size.height + 2 * kNameReach};
     std::vector<IUnit*> nearby;
     for (const auto& [key, unit] : m_Units) {
         if (near.Contains(unit->GetMapPos()) && unit->GetHost()->IsVisible()) nearby.push_back(unit.get());
     }
-    const bool crowded = nearby.size() > kMostPlacedNames;
+    if (nearby.size() > kMostPlacedNames) {
+        // A crowd's names stay over their heads, and the figures of its hits rise as over an empty field.
+        for (IUnit* unit : nearby) unit->MoveName(Point{}, toScene);
+        return;
+    }
     const UnitKEY lead = LeadController::Instance()->GetSelfID();
     const IUnit* leadUnit = FetchUnit(lead);
     const Point centre = leadUnit ? leadUnit->GetMapPos() : view.Center();
@@ -96,10 +101,11 @@ void UnitAdmin::SeparateNames() {
     std::vector<Plate> plates;
     std::vector<std::pair<const IUnit*, OverHead::Taken>> faces;
     for (IUnit* unit : nearby) {
-        if (crowded) unit->MoveName(Point{});
-        const std::optional<Rect> box = unit->GetNameBox();
+        // Only the pictures near the view matter.
+        unit->GrowPicture();
+        const std::optional<Rect> box = unit->GetNameBox(toScene);
         if (box && box->Intersects(room)) plates.push_back({unit, *box, rank(*unit)});
-        const Rect face = OverHead::FaceOf(unit->GetPictureBox());
+        const Rect face = OverHead::FaceOf(unit->GetPictureBox(toScene));
         if (!face.IsEmpty() && face.Intersects(room)) faces.push_back({unit, {face}});
     }
     std::ranges::stable_sort(plates, {}, &Plate::rank);
@@ -107,27 +113,25 @@ void UnitAdmin::SeparateNames() {
     for (const Rect& loot : SceneObjAdmin::Instance()->GetNameBoxes()) {
         if (loot.Intersects(room)) m_OverHead.push_back({loot});
     }
-    const std::vector<OverHead::Taken> offField = crowded ? std::vector<OverHead::Taken>{} : OffField(visible);
+    const std::vector<OverHead::Taken> offField = OffField(visible);
     std::vector<OverHead::Taken> obstacles;
     for (auto& [unit, box, order] : plates) {
-        if (!crowded) {
-            obstacles = m_OverHead;
-            obstacles.insert(obstacles.end(), offField.begin(), offField.end());
-            for (const auto& [owner, face] : faces) {
-                if (owner != unit) obstacles.push_back(face);
-            }
-            // The name's middle stays over the middle three quarters of the unit, whose picture has been widened by its
-            // swings, and it rises by its own height at most.
-            const float reach = unit->GetPictureBox().size.width * 3 / 8, rise = box.size.height + OverHead::kGap;
-            const OverHead::Taken plate{box};
-            std::optional<Point> move = OverHead::FindRoom(std::span(&plate, 1), obstacles, kNameStep, reach, rise);
-            // These two are always shown: at least clear of the other's name, if they stand so close.
-            if (!move && order < 0)
-                move = OverHead::FindRoom(std::span(&plate, 1), m_OverHead, kNameStep, reach, rise).value_or(Point{});
-            unit->MoveName(move);
-            if (!move) continue;
-            box.origin += *move;
+        obstacles = m_OverHead;
+        obstacles.insert(obstacles.end(), offField.begin(), offField.end());
+        for (const auto& [owner, face] : faces) {
+            if (owner != unit) obstacles.push_back(face);
         }
+        // The name's middle stays over the middle three quarters of the unit, whose picture has been widened by its
+        // swings, and it rises by its own height at most.
+        const float reach = unit->GetPictureBox(toScene).size.width * 3 / 8, rise = box.size.height + OverHead::kGap;
+        const OverHead::Taken plate{box};
+        std::optional<Point> move = OverHead::FindRoom(std::span(&plate, 1), obstacles, kNameStep, reach, rise);
+        // These two are always shown: at least clear of the other's name, if they stand so close.
+        if (!move && order < 0)
+            move = OverHead::FindRoom(std::span(&plate, 1), m_OverHead, kNameStep, reach, rise).value_or(Point{});
+        unit->MoveName(move, toScene);
+        if (!move) continue;
+        box.origin += *move;
         m_OverHead.push_back({box});
     }
     for (const auto& [owner, face] : faces) m_OverHead.push_back(face);
