@@ -7,6 +7,7 @@
 #include "Server/Rules/BuffRules.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/SkillRules.h"
+#include "Server/Rules/WorldRules.h"
 #include "Store/Texts.h"
 #include "Tests/Journeys/WorldSteps.h"
 
@@ -165,6 +166,16 @@ TEST_F(SkillJourney, ABuffIsBoundCastAndWornUntilTheServerEndsIt) {
     EXPECT_EQ(TextOf("Main/headlead/label"), "20");
     EXPECT_GT(Hero().stats.physicalDefence, defence);
     Shot("skill_buff");
+
+    // While the lead lies dead, its buffs' time stands still.
+    pb::NotifyCharDead death;
+    death.set_id(Hero().id);
+    Push(pb::MSG_GAMEDATA, pb::OP_CHAR_DEAD, death);
+    Wait(1);
+    EXPECT_EQ(TextOf("Main/headlead/label"), "20");
+    pb::NotifyCharRevive revival;
+    *revival.mutable_charinfo() = GetGame().Get<Server::WorldRules>().Describe(Hero());
+    Push(pb::MSG_GAMEDATA, pb::OP_CHAR_REVIVE, revival);
 
     WaitUntil([&] { return Find(kIcon).Opacity() < 100; });
     WaitUntil([&] { return !IsShown(kIcon); }, 4);
