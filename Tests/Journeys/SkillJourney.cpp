@@ -1,4 +1,5 @@
 #include "ProtoCommon/ProtoFight.pb.h"
+#include "ProtoCommon/ProtoScene.pb.h"
 #include "ProtoCommon/ProtoSkill.pb.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/World/SceneProxy.h"
