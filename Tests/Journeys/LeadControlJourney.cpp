@@ -7,6 +7,7 @@
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Tests/Journeys/WorldSteps.h"
+#include "UI/Core/VisibleRect.h"
 
 namespace {
 
@@ -51,13 +52,15 @@ TEST_F(LeadControlJourney, AMapChangeInTheFrameOfALoadKeepsTheLoadingPanelAndIsL
     EXPECT_NE(SceneObjAdmin::Instance()->FetchSceneObj({kFallen, SCENEOBJ_GRAVE}), nullptr);
 }
 
-TEST_F(LeadControlJourney, AStickReleasedDuringAutoPlaySendsNothingAndBreaksOffNoLaterAttack) {
+TEST_F(LeadControlJourney, AStickReleasedOrATouchDuringAutoPlaySendsNothingAndBreaksOffNoLaterAttack) {
     EnterEmptyMeadow();
     Steer({1, 0});
     HangUpController::Instance()->SetHangUp(true);
     GetServer().ForgetRequests();
     Steer({});
     EXPECT_THAT(Sent<pb::MsgCharStopMove>(), IsEmpty());
+    TapAt(VisibleRect::center() + Point{120, 60});
+    EXPECT_THAT(Sent<pb::MsgCharMove>(), IsEmpty()) << "a touch on open ground";
 
     HangUpController::Instance()->SetHangUp(false);
     Unit(KeyOf(Summon(kGolem)));
