@@ -16,6 +16,8 @@
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Server/Residents.h"
+#include "Server/Rules/ItemIds.h"
+#include "Server/Rules/ItemRules.h"
 #include "Server/Rules/RelationRules.h"
 #include "Server/Rules/SkillRules.h"
 #include "Store/SkillTables.h"
@@ -365,7 +367,13 @@ TEST_F(HudJourney, AShortcutIsPlacedUsedAndCoolsDown) {
     const std::string count = QuickSlot(19) + "/count";
     Tap(QuickSlot(19));
     WaitUntil([&] { return IsShown(count); }, 5);
-    EXPECT_EQ(TextOf(count), std::to_string(SkillReader::Find({kHeavyBlow, 1})->cooldownMs / 1000));
+    const std::string seconds = std::to_string(SkillReader::Find({kHeavyBlow, 1})->cooldownMs / 1000);
+    EXPECT_EQ(TextOf(count), seconds);
+    // Redrawn for a new item in the bag, in the middle of a second, which still counts whole.
+    Wait(0.7f);
+    ASSERT_TRUE(GetGame().Get<Server::ItemRules>().Give(Hero(), Server::Item::kReviveStone));
+    Settle();
+    EXPECT_EQ(TextOf(count), seconds);
     EXPECT_LT(Find(QuickSlot(19) + "/icon").Z(), 0);
     // Shaded, the skill still shows: above its count, its slot does not look like the empty one beside it.
     const Engine::Image frame = GetPlayer().Capture();
