@@ -8,6 +8,7 @@
 #include "Engine/Widgets/PictureWidget.h"
 #include "Engine/Widgets/Text.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
+#include "ProtoCommon/ProtoScene.pb.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Social/SocialProxy.h"
@@ -20,6 +21,7 @@
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/RelationRules.h"
 #include "Server/Rules/SkillRules.h"
+#include "Server/Rules/WorldRules.h"
 #include "Store/SkillTables.h"
 #include "Store/Texts.h"
 #include "Tests/Journeys/WorldSteps.h"
@@ -287,7 +289,14 @@ TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {
     EXPECT_EQ(TextOf(kInteractionButton), "Target");
     EXPECT_FALSE(IsShown("Main/headview"));
 
-    Select(KeyOf(*GetGame().FindCharacter(Server::Resident::kFenna)));
+    // News of a character that is already there changes nothing.
+    Server::Character& fenna = *GetGame().FindCharacter(Server::Resident::kFenna);
+    pb::NotifyCreateChar again;
+    *again.add_char_list() = GetGame().Get<Server::WorldRules>().Describe(fenna);
+    again.mutable_char_list(0)->set_level(99);
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_CHAR, again);
+
+    Select(KeyOf(fenna));
     EXPECT_EQ(TextOf(kInteractionButton), "View") << "a foreigner, but there is no fighting in the city";
     EXPECT_EQ(TextOf("Main/headview/name"), "Fenna");
     EXPECT_EQ(TextOf("Main/headview/lv"), "22");
