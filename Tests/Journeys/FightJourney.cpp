@@ -207,6 +207,17 @@ TEST_F(FightJourney, TheFallenChooseWhereToRise) {
     EXPECT_THAT(Sent<pb::RequestCharRevive>(), SizeIs(3));
     EXPECT_FALSE(Scene().IsLeadDead());
 
+    // A gravestone taken away before the blow has landed is never put up.
+    pb::NotifyCharDead blow;
+    blow.set_id(Hero().id);
+    Push(pb::MSG_GAMEDATA, pb::OP_CHAR_DEAD, blow);
+    Wait(0.3f);
+    pb::NotifyCharDisappear gone;
+    gone.set_id(Hero().id);
+    Push(pb::MSG_GAMEDATA, pb::OP_CHAR_DISAPPEAR, gone);
+    Wait(1);
+    EXPECT_FALSE(HasGrave(Hero().id, SCENEOBJ_GRAVE));
+
     // A death that the server offers no way back from leaves the lead standing by its gravestone.
     pb::NotifyCharDead last;
     last.set_id(Hero().id);

@@ -8,6 +8,7 @@
 #include "Engine/Widgets/PictureWidget.h"
 #include "Engine/Widgets/Text.h"
 #include "ProtoCommon/ProtoCharData.pb.h"
+#include "ProtoCommon/ProtoScene.pb.h"
 #include "Proxy/Character/CharacterText.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Social/SocialProxy.h"
@@ -16,8 +17,11 @@
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Server/Residents.h"
+#include "Server/Rules/ItemIds.h"
+#include "Server/Rules/ItemRules.h"
 #include "Server/Rules/RelationRules.h"
 #include "Server/Rules/SkillRules.h"
+#include "Server/Rules/WorldRules.h"
 #include "Store/SkillTables.h"
 #include "Store/Texts.h"
 #include "Tests/Journeys/WorldSteps.h"
@@ -285,7 +289,14 @@ TEST_F(HudJourney, TheInteractionButtonAndTheHeadFrameFollowTheTarget) {
     EXPECT_EQ(TextOf(kInteractionButton), "Target");
     EXPECT_FALSE(IsShown("Main/headview"));
 
-    Select(KeyOf(*GetGame().FindCharacter(Server::Resident::kFenna)));
+    // News of a character that is already there changes nothing.
+    Server::Character& fenna = *GetGame().FindCharacter(Server::Resident::kFenna);
+    pb::NotifyCreateChar again;
+    *again.add_char_list() = GetGame().Get<Server::WorldRules>().Describe(fenna);
+    again.mutable_char_list(0)->set_level(99);
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_CHAR, again);
+
+    Select(KeyOf(fenna));
     EXPECT_EQ(TextOf(kInteractionButton), "View") << "a foreigner, but there is no fighting in the city";
     EXPECT_EQ(TextOf("Main/headview/name"), "Fenna");
     EXPECT_EQ(TextOf("Main/headview/lv"), "22");
@@ -365,7 +376,13 @@ TEST_F(HudJourney, AShortcutIsPlacedUsedAndCoolsDown) {
     const std::string count = QuickSlot(19) + "/count";
     Tap(QuickSlot(19));
     WaitUntil([&] { return IsShown(count); }, 5);
-    EXPECT_EQ(TextOf(count), std::to_string(SkillReader::Find({kHeavyBlow, 1})->cooldownMs / 1000));
+    const std::string seconds = std::to_string(SkillReader::Find({kHeavyBlow, 1})->cooldownMs / 1000);
+    EXPECT_EQ(TextOf(count), seconds);
+    // Redrawn for a new item in the bag, in the middle of a second, which still counts whole.
+    Wait(0.7f);
+    ASSERT_TRUE(GetGame().Get<Server::ItemRules>().Give(Hero(), Server::Item::kReviveStone));
+    Settle();
+    EXPECT_EQ(TextOf(count), seconds);
     EXPECT_LT(Find(QuickSlot(19) + "/icon").Z(), 0);
     // Shaded, the skill still shows: above its count, its slot does not look like the empty one beside it.
     const Engine::Image frame = GetPlayer().Capture();

@@ -1,11 +1,13 @@
 #include "App/GameAdmin.h"
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "ProtoCommon/ProtoScene.pb.h"
+#include "Scene/Object/SceneObjAdmin.h"
 #include "Scene/Unit/HangUpController.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Tests/Journeys/WorldSteps.h"
+#include "UI/Core/VisibleRect.h"
 
 namespace {
 
@@ -38,15 +40,27 @@ TEST_F(LeadControlJourney, AMapChangeInTheFrameOfALoadKeepsTheLoadingPanelAndIsL
     WaitUntil([] { return !IsShown("Loading"); });
     EXPECT_TRUE(game->IsMainCityMap());
     EXPECT_EQ(PositionOf(KeyOf(Hero())), Point(600, 700));
+
+    // What arrives in the frame of the load is news of the new map: this gravestone stands on it.
+    constexpr int kFallen = 77;
+    ASSERT_TRUE(game->PreLoadScene(kMeadow, {500, 500}));
+    pb::NotifyCreateChar fallen;
+    fallen.add_char_list()->set_id(kFallen);
+    fallen.mutable_char_list(0)->set_state(pb::OBJ_STATE_DEATH);
+    Push(pb::MSG_GAMEDATA, pb::OP_SCENE_CREATE_CHAR, fallen);
+    WaitUntil([] { return !IsShown("Loading"); });
+    EXPECT_NE(SceneObjAdmin::Instance()->FetchSceneObj({kFallen, SCENEOBJ_GRAVE}), nullptr);
 }
 
-TEST_F(LeadControlJourney, AStickReleasedDuringAutoPlaySendsNothingAndBreaksOffNoLaterAttack) {
+TEST_F(LeadControlJourney, AStickReleasedOrATouchDuringAutoPlaySendsNothingAndBreaksOffNoLaterAttack) {
     EnterEmptyMeadow();
     Steer({1, 0});
     HangUpController::Instance()->SetHangUp(true);
     GetServer().ForgetRequests();
     Steer({});
     EXPECT_THAT(Sent<pb::MsgCharStopMove>(), IsEmpty());
+    TapAt(VisibleRect::center() + Point{120, 60});
+    EXPECT_THAT(Sent<pb::MsgCharMove>(), IsEmpty()) << "a touch on open ground";
 
     HangUpController::Instance()->SetHangUp(false);
     Unit(KeyOf(Summon(kGolem)));

@@ -4,6 +4,7 @@
 #include "ProtoCommon/ProtoSelectChar.pb.h"
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Login/LoginText.h"
+#include "Server/Rules/LoginRules.h"
 #include "Store/Texts.h"
 #include "Tests/Journeys/Journey.h"
 #include "UI/Login/LoginPanel.h"
@@ -104,8 +105,17 @@ TEST_F(LoginJourney, ANewPlayerRegistersCreatesACharacterAndEnters) {
 
 TEST_F(LoginJourney, ZonesAreListedNewestFirstAndAStoppedOneIsRefused) {
     Hero({.name = "Wren", .race = 5, .level = 12});
+    // A newer recommendation that has stopped is not the one offered.
+    std::vector<pb::ZoneInfo>& zones = GetGame().Get<Server::LoginRules>().Zones();
+    pb::ZoneInfo stopped = zones.front();
+    stopped.set_id(static_cast<int>(zones.size()) + 1);
+    stopped.set_name("Cinder Reach");
+    stopped.set_group(3);
+    stopped.set_state(pb::ZoneInfo::ZS_STOPED);
+    zones.push_back(stopped);
     Launch({1280, 720});
     LogIn();
+    EXPECT_EQ(TextOf(kZoneHint), "Lanternvale");
     Tap("Zone/bg/zonebk/zonelist/1");
     EXPECT_FALSE(Find("Zone/bg/zonebk/zonelist/1").IsBright());
     EXPECT_THAT(TextsOf(kZones + std::string("/0")), ElementsAre("Old Wickham", "Closed", "No character"));
@@ -125,6 +135,14 @@ TEST_F(LoginJourney, ZonesAreListedNewestFirstAndAStoppedOneIsRefused) {
     EXPECT_EQ(TextOf("Zone/bg/hintbk/hinttag"), TextOrEmpty(LoginText::LastZone));
     Tap("Zone/bg/exit");
     EXPECT_TRUE(IsShown("Login"));
+
+    // The zone played last is offered even once it has stopped, and the server tells why it refuses.
+    zones.front().set_state(pb::ZoneInfo::ZS_STOPED);
+    LogIn();
+    EXPECT_EQ(TextOf("Zone/bg/hintbk/hinttag"), TextOrEmpty(LoginText::LastZone));
+    Tap(kZoneHint);
+    EXPECT_THAT(Sent<pb::RequestEnterServer>(), SizeIs(2));
+    ExpectToast(LoginText::ZoneClosed);
 }
 
 TEST_F(LoginJourney, CharactersAreSelectedAndDeleted) {

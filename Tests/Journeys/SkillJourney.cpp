@@ -1,4 +1,5 @@
 #include "ProtoCommon/ProtoFight.pb.h"
+#include "ProtoCommon/ProtoScene.pb.h"
 #include "ProtoCommon/ProtoSkill.pb.h"
 #include "Proxy/Skill/SkillProxy.h"
 #include "Proxy/World/SceneProxy.h"
@@ -7,6 +8,7 @@
 #include "Server/Rules/BuffRules.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/SkillRules.h"
+#include "Server/Rules/WorldRules.h"
 #include "Store/Texts.h"
 #include "Tests/Journeys/WorldSteps.h"
 
@@ -165,6 +167,16 @@ TEST_F(SkillJourney, ABuffIsBoundCastAndWornUntilTheServerEndsIt) {
     EXPECT_EQ(TextOf("Main/headlead/label"), "20");
     EXPECT_GT(Hero().stats.physicalDefence, defence);
     Shot("skill_buff");
+
+    // While the lead lies dead, its buffs' time stands still.
+    pb::NotifyCharDead death;
+    death.set_id(Hero().id);
+    Push(pb::MSG_GAMEDATA, pb::OP_CHAR_DEAD, death);
+    Wait(1);
+    EXPECT_EQ(TextOf("Main/headlead/label"), "20");
+    pb::NotifyCharRevive revival;
+    *revival.mutable_charinfo() = GetGame().Get<Server::WorldRules>().Describe(Hero());
+    Push(pb::MSG_GAMEDATA, pb::OP_CHAR_REVIVE, revival);
 
     WaitUntil([&] { return Find(kIcon).Opacity() < 100; });
     WaitUntil([&] { return !IsShown(kIcon); }, 4);

@@ -101,6 +101,7 @@ TEST_F(Units, TheNearestIsFoundByTilesAndTiesGoToTheLowerKey) {
     const IUnit* lower = AddMonster(8, map->GetTilePosition({7, 9}));
     EXPECT_EQ(m_Units->GetNearestUnit({10, 10}, UNIT_TYPE_MONSTER, nullptr, 4), lower);
     EXPECT_EQ(m_Units->GetNearestUnit({10, 10}, UNIT_TYPE_MONSTER, nullptr, 3), nullptr);
+    EXPECT_EQ(m_Units->GetNearestUnit({10, 9}, UNIT_TYPE_MONSTER, nullptr, 3), lower) << "exactly at the range";
     EXPECT_EQ(m_Units->GetNearestUnit({10, 10}, UNIT_TYPE_NPC, nullptr, 4), nullptr);
 }
 

@@ -35,7 +35,10 @@ TEST_F(Walking, GoesAroundAWallToTheExactPoint) {
 }
 
 TEST_F(Walking, KeepsItsPaceAndStopsShortWhenAsked) {
-    LoadMap(OpenField(40, 4));
+    // A stone near the goal makes the walk follow the tiles, and a frame's time left at each tile is not lost.
+    std::vector<std::string> field = OpenField(40, 4);
+    field.back()[1] = '#';
+    LoadMap(field);
     IUnit* monster = AddMonster(2, {1000, 16});
     Send(monster, {0, 16}, 96);
     Run(1 + kFrame);

@@ -56,7 +56,7 @@ TEST_F(Mvc, ObserversHearTheirIdInOrderOfRegistration) {
     struct Listener {
         void Hear(const Notification& n) { g_Calls.push_back(*n.getBodyAs<std::string>() + n.getType()); }
     } listener;
-    Probe z("z"), a("a");
+    Probe z("z"), a("a"), m("m");
     facade.registerObserver(UI_SECOND, &Listener::Hear, &listener);
     facade.registerObserver(UI_FIRST, &Probe::Record, &z);
     facade.registerObserver(UI_FIRST, &Probe::Record, static_cast<Probe*>(nullptr));
@@ -64,11 +64,11 @@ TEST_F(Mvc, ObserversHearTheirIdInOrderOfRegistration) {
     const std::string body = "body/";
     z.then = [&] { Notify(UI_SECOND, &body, "type"); };
     Notify(UI_FIRST);
-    EXPECT_THAT(TakeCalls(), ElementsAre("z", "body/type", "a", "z"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("z", "body/type", "a", "m", "z"));
 
     facade.removeObserver(UI_FIRST, &z);
     Notify(UI_FIRST);
-    EXPECT_THAT(TakeCalls(), ElementsAre("a", "z"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("a", "m", "z"));
 }
 
 TEST_F(Mvc, ObserversMayComeAndGoDuringADelivery) {
