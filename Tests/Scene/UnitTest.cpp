@@ -156,7 +156,7 @@ TEST_F(Units, TheBarEndsOnTheNewerHitWhicheverLandsFirst) {
     Run(3);
     EXPECT_EQ(BarOf(target), 100);
     target->SetHeadHpPercent(-1);
-    EXPECT_LE(BarOf(target), 0) << "less than nothing still shows an empty bar";
+    EXPECT_EQ(BarOf(target), 0) << "less than nothing still shows an empty bar";
 }
 
 TEST_F(Units, AMonstersLookTintsEachOfItsParts) {
