@@ -10,13 +10,13 @@ namespace Server {
 namespace {
 
 // In seconds.
-constexpr double kPulse = 5;
-constexpr double kTimeToCalm = 5;
+constexpr double kPulse = 1;
+constexpr double kTimeToCalm = 3;
 
 // Percent of the maximum that each pulse gives back.
 constexpr int kHpInFight = 1;
-constexpr int kHpAtRest = 10;
-constexpr int kMp = 8;
+constexpr int kHpAtRest = 5;
+constexpr int kMp = 2;
 
 struct Wounds {
     double calmAt = 0;

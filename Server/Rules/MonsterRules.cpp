@@ -21,10 +21,13 @@ constexpr int kShortestRest = 4;
 constexpr int kLongestRest = 10;
 constexpr float kGraveTime = 3;
 constexpr float kRespawnTime = 6;
+/// For which one that only fights back follows a foe outside its lair after the last blow.
+constexpr float kGrudge = 3;
 
 // In pixels.
 constexpr float kNoticeDistance = 180;
 constexpr float kLeash = 640;
+constexpr float kShortLeash = 200;
 constexpr float kElbowRoom = 120;
 
 constexpr int kTriesForRoom = 8;
@@ -124,6 +127,7 @@ Point MonsterRules::SpotFor(const Instance& instance, const Monster& monster) {
 
 void MonsterRules::AfterStruck(Instance& instance, Monster& monster, Character& attacker) {
     if (monster.hp <= 0) return Fall(instance, monster, attacker);
+    monster.lastStruck = m_Game.GetClock().Now();
     if (monster.foe) return;
     monster.foe = &attacker;
     monster.wait = kReactionTime;
@@ -211,8 +215,8 @@ void MonsterRules::Fight(Instance& instance, Monster& monster) {
     Character& foe = *monster.foe;
     const Point target = PositionOf(foe);
     const Store::SkillInfo* skill = m_Game.Table<Store::SkillInfo>().Item({monster.skillId, 1});
-    const bool lost =
-        m_World.InstanceOf(foe) != &instance || IsDead(foe) || DistanceFrom(monster.lair, target) > kLeash;
+    const bool lost = m_World.InstanceOf(foe) != &instance || IsDead(foe) ||
+                      DistanceFrom(monster.lair, target) > kLeash || IsLetGo(monster, target);
     if (lost || !skill) return GiveUp(instance, monster);
 
     if (monster.position.DistanceTo(target) <= skill->range) {
@@ -224,6 +228,12 @@ void MonsterRules::Fight(Instance& instance, Monster& monster) {
     if (!monster.route.empty() && monster.route.front().DistanceTo(target) <= skill->range) return;
     const Point withinReach = target + (monster.position - target).Normalized() * (skill->range * 0.75f);
     if (!WalkTo(instance, monster, withinReach) && !WalkTo(instance, monster, target)) GiveUp(instance, monster);
+}
+
+// One that only fights back does not hunt a foe who has walked off: whoever goes on striking it from afar, it follows.
+bool MonsterRules::IsLetGo(const Monster& monster, Point foe) const {
+    const bool struckLately = m_Game.GetClock().Now() - monster.lastStruck < kGrudge;
+    return !monster.aggressive && !struckLately && DistanceFrom(monster.lair, foe) > kShortLeash;
 }
 
 void MonsterRules::GiveUp(Instance& instance, Monster& monster) {

@@ -31,6 +31,7 @@ private:
     void Decay(Instance& instance, Monster& monster);
     void ChooseFoe(Instance& instance, Monster& monster);
     void Fight(Instance& instance, Monster& monster);
+    bool IsLetGo(const Monster& monster, Point foe) const;
     void GiveUp(Instance& instance, Monster& monster);
     bool WalkTo(const Instance& instance, Monster& monster, Point goal);
     void Halt(const Instance& instance, Monster& monster);

@@ -29,11 +29,13 @@ Monster Breed(const Store::MonsterInfo& row, float strength) {
     const int level = row.level;
     const Nature nature = NatureOf(row.id);
     const auto scaled = [strength](int value) { return static_cast<int>(value * strength); };
+    const bool aggressive = level >= kFirstAggressiveLevel;
 
     Monster monster;
     monster.kind = row.id;
     monster.stats = {.maxHp = scaled(nature.toughness * (36 + 12 * level + level * level / 3)),
-                     .attack = scaled(6 + 2 * level),
+                     // Those that only fight back are the first that newcomers meet, before they can heal.
+                     .attack = scaled(aggressive ? 6 + 2 * level : 5 + 3 * level / 2),
                      .physicalDefence = level / 2,
                      .magicDefence = level / 2,
                      .moveSpeed = kSpeed,
@@ -41,7 +43,7 @@ Monster Breed(const Store::MonsterInfo& row, float strength) {
                      .criticalChance = 4};
     monster.skillId = nature.skillId;
     monster.exp = scaled(nature.toughness * (11 + 8 * level + level * level));
-    monster.aggressive = level >= kFirstAggressiveLevel;
+    monster.aggressive = aggressive;
     return monster;
 }
 

@@ -25,7 +25,8 @@ struct Monster {
     Point position;
     std::vector<Point> route;  ///< The last point first.
     Character* foe = nullptr;
-    float wait = 0;  ///< Seconds until it next decides something, or leaves a state of death.
+    double lastStruck = 0;  ///< On the server's clock, in seconds.
+    float wait = 0;         ///< Seconds until it next decides something, or leaves a state of death.
 
     bool IsAlive() const { return state == State::Alive; }
 };

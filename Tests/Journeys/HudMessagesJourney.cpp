@@ -77,7 +77,8 @@ TEST_F(HudMessagesJourney, NoticesRollInTurnAndSurviveAChangeOfMap) {
     MainProxy::ShowCommonString("Your bag is full.");
     MainProxy::ShowCommonString("That is too far away.");
     const int fullHp = Hero().stats.maxHp;
-    GetGame().SetProperty(Hero(), pb::ECurrentHP, fullHp / 4);
+    // Low enough to stay low while it recovers.
+    GetGame().SetProperty(Hero(), pb::ECurrentHP, fullHp / 10);
     Wait(1.2f);
     EXPECT_TRUE(IsShown("Top/flash"));
     Shot("top_panel");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Formats/Image.h"
@@ -21,8 +22,17 @@ protected:
     /// Taps whatever carries the arrow, and waits for the walk or the fight that this starts. Gives the path tapped.
     std::string FollowArrow() {
         // Auto-play may be fighting a monster that the guide does not point at, and come to one that it does.
-        if (!GetPlayer().RunUntil([] { return !ArrowTarget().empty(); }, kPatience)) {
-            Require({"there is no arrow to follow"});
+        const auto awaitArrow = [&] {
+            if (!GetPlayer().RunUntil([] { return !ArrowTarget().empty(); }, kPatience)) {
+                Require({"there is no arrow to follow"});
+            }
+        };
+        awaitArrow();
+        if (m_Reading > 0 && IsAnythingToRead()) {
+            Read();
+            // The mission may have moved on behind the brief, and the arrow with it.
+            if (IsShown("BriefMission") && !ArrowTarget().starts_with("BriefMission")) Tap("BriefMission/root/exit");
+            awaitArrow();
         }
         const std::string target = ArrowTarget();
         ExpectArrowInSightBesideItsLabel(target);
@@ -64,7 +74,28 @@ protected:
         }
     }
 
+    /// A newcomer who stops this long at every dialog and window before pressing on. Seconds.
+    void ReadEveryDialogFor(float seconds) { m_Reading = seconds; }
+    /// The least health seen while reading, in shares of the most.
+    float LowestHealthWhileReading() const { return m_LowestHealth; }
+
 private:
+    /// A dialog or a window over the field.
+    static bool IsAnythingToRead() {
+        constexpr const char* kDialogs[] = {"BriefMission", "CommonDlg", "Hint",     "ItemView",  "Bag",
+                                            "Skill",        "BigMap",    "MapLevel", "Intensify", "GemComposite"};
+        return std::any_of(std::begin(kDialogs), std::end(kDialogs), [](const char* name) { return IsShown(name); });
+    }
+
+    void Read() {
+        constexpr float kLook = 0.25f;
+        for (float read = 0; read < m_Reading; read += kLook) {
+            Wait(kLook);
+            const float health = static_cast<float>(Hero().Data().hp()) / static_cast<float>(Hero().stats.maxHp);
+            m_LowestHealth = std::min(m_LowestHealth, health);
+        }
+    }
+
     /// Nearly all of the arrow's opaque pixels change the frame.
     bool ArrowShows(Widget& arrow) {
         constexpr double kShown = 0.9;
@@ -161,6 +192,9 @@ private:
     static constexpr float kPatience = 60;
     static constexpr float kGlance = 0.1f;
     static constexpr size_t kMaxTaps = 30;
+
+    float m_Reading = 0;
+    float m_LowestHealth = 1;
 };
 
 TEST_F(TutorialJourney, ANewCharacterPlaysTheOpeningByFollowingTheArrow) {
@@ -195,6 +229,36 @@ TEST_F(TutorialJourney, ANewCharacterPlaysTheOpeningByFollowingTheArrow) {
     EXPECT_EQ(StateOf(1120), pb::MissionData::UNCOMPLETE);
     EXPECT_EQ(ArrowTarget(), "");
 }
+
+struct Newcomer {
+    const char* name;
+    int race;
+};
+
+/// The classes that fared worst: the warrior stands in the fight, the archer is chased.
+class ReadingTutorialJourney : public TutorialJourney, public testing::WithParamInterface<Newcomer> {};
+
+TEST_P(ReadingTutorialJourney, ANewcomerWhoReadsEveryDialogKeepsHalfTheirHealth) {
+    constexpr float kReading = 10;
+    ReadEveryDialogFor(kReading);
+    Hero({.name = "Wren", .race = GetParam().race});
+    EnterWorld();
+    Tap(TrackerRow(0));
+    Tap(kBriefButton);
+    for (const int id : {1, 2, 3, 4, 5}) PlayMission(id);
+    // Talking has no guide.
+    Tap(kBriefButton);
+    Tap(TrackerRow(0));
+    WaitUntil([] { return IsShown(kBriefButton); });
+    Tap(kBriefButton);
+    PlayMission(20, pb::MissionData::COMPLETED);
+    Tap("Skill/bg/exit");
+    for (const int id : {20, 7}) PlayMission(id);
+    EXPECT_GE(LowestHealthWhileReading(), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadingTutorialJourney, testing::Values(Newcomer{"Warrior", 1}, Newcomer{"Archer", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialJourney, TheArrowFindsThePlayerAgainAfterEveryDetour) {
     constexpr int kSlotOnSecondPage = 30;

@@ -14,7 +14,7 @@ using testing::SizeIs;
 namespace {
 
 constexpr int kMeadow = 1002, kMarsh = 1003, kTrail = 11001, kFrostPass = 11002;
-constexpr int kSlime = 1001, kGolem = 1006;
+constexpr int kSlime = 1001, kBoar = 1003, kGolem = 1006;
 constexpr int kSlash = 1000, kHeavyBlow = 1001, kSpark = 2000;
 
 class WorldRulesTest : public ServerTest {
@@ -101,6 +101,19 @@ TEST_F(WorldRulesTest, ANewCharacterBeatsASlimeWhichPaysAndComesBack) {
     EXPECT_EQ(m_Peer.Last<pb::NotifyMonsterRevive>(pb::MSG_GAMEDATA, pb::OP_MONSTER_REVIVE).moninfo().curhp(),
               slime.stats.maxHp);
     EXPECT_EQ(m_Hero.Data().hp(), m_Hero.stats.maxHp);
+}
+
+TEST_F(WorldRulesTest, AMonsterThatOnlyFightsBackFollowsWhoeverStrikesItAndLetsAWalkerGo) {
+    constexpr float kOutOfItsWay = 200;
+    Monster& boar = Duel(kBoar);
+    ASSERT_TRUE(Attacks(kSlash, boar.id));
+    m_Hero.base.set_x(m_Hero.base.x() - kOutOfItsWay);
+    for (int blows = 0; blows < 4; ++blows) ASSERT_TRUE(Attacks(kSlash, boar.id));
+    EXPECT_EQ(boar.foe, &m_Hero) << "it is struck from afar";
+
+    m_Server.Advance(5);
+    EXPECT_EQ(boar.foe, nullptr);
+    EXPECT_EQ(boar.hp, boar.stats.maxHp);
 }
 
 TEST_F(WorldRulesTest, RefusesAttacksThatNoHonestClientSends) {
