@@ -100,6 +100,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_EQ(TextOf(Page("name")), Server::Resident::kLamplighters);
     EXPECT_EQ(TextOf(Page("post")), Say(GuildText::Member));
     EXPECT_FALSE(IsShown(Page("modify"))) << "a plain member's buttons are not even drawn";
+    EXPECT_THAT(TextsOf("Guild/bg/fenceroot"), Contains("Credits")) << "named as on the guild level and skill pages";
     Wait(4);
     Shot("guild_panel");
     Shot("guild_info_fence");
