@@ -59,7 +59,7 @@ TEST_F(ActivityJourney, EventsAreGroupedByTheServersClockInTheLocalTimeZone) {
     Hero({.name = "Wren", .level = 10});
     AdvanceTo(10, 20);
     Reschedule(kLanternParade, 9.5, 11);
-    Reschedule(kMorningDrill, 12, 13);
+    Reschedule(kMorningDrill, 11, 12);
     EnterWorld();
     Open();
 
@@ -69,11 +69,13 @@ TEST_F(ActivityJourney, EventsAreGroupedByTheServersClockInTheLocalTimeZone) {
     EXPECT_EQ(TextOf(Row(0, "times")), "0/1 today");
     EXPECT_EQ(TextOf(Row(0, "level")), "5");
     EXPECT_EQ(TextOf(Row(1, "name")), "Morning Drill");
-    EXPECT_EQ(TextOf(Row(1, "hint")), "Opens in 1 h");
+    EXPECT_EQ(TextOf(Row(1, "hint")), "Opens in 40 min");
     EXPECT_TRUE(HasCaution(Tab(0)));
     EXPECT_FALSE(Find(Row(0)).IsBright()) << "the first row is selected";
     for (const int row : {0, 1}) EXPECT_GE(ContrastOf(Row(row, "hint")), 4.5) << TextOf(Row(row, "hint"));
-    EXPECT_THAT(TextsOf("Activity/bg/fenceroot/content"), Contains(HasSubstr("lantern through the streets")));
+    EXPECT_THAT(TextsOf("Activity/bg/fenceroot/content"),
+                Contains("Carry a lantern through the streets of the town with its folk."))
+        << "the about text names no hours of its own, which the open hours beside it would contradict";
     EXPECT_EQ(TextOf(kGo), "Join");
     Shot("activity_panel");
 

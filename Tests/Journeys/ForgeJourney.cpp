@@ -98,7 +98,10 @@ TEST_F(ForgeJourney, EveryStarGivesTheGainThatTheForgePromises) {
         const int attack = Hero().stats.attack;
         Tap(Page("upgrade"));
         ASSERT_EQ(Piece(Server::kWorn, kWeaponSlot).star(), star);
-        if (star == 1) Shot("intensify_upgrade_gain");
+        if (star == 1) {
+            Wait(4);
+            Shot("intensify_upgrade_gain");
+        }
         Tap("Intensify/bg/exit");
 
         EXPECT_EQ(Hero().stats.attack, attack + gain);

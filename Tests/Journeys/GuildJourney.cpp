@@ -100,6 +100,7 @@ TEST_F(GuildJourney, APlayerPagesTheGuildsJoinsOneLearnsItsSkillAndLeaves) {
     EXPECT_EQ(TextOf(Page("name")), Server::Resident::kLamplighters);
     EXPECT_EQ(TextOf(Page("post")), Say(GuildText::Member));
     EXPECT_FALSE(IsShown(Page("modify"))) << "a plain member's buttons are not even drawn";
+    EXPECT_THAT(TextsOf("Guild/bg/fenceroot"), Contains("Credits")) << "named as on the guild level and skill pages";
     Wait(4);
     Shot("guild_panel");
     Shot("guild_info_fence");
@@ -230,6 +231,7 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     EXPECT_THAT(Names("GuildApprove/bg/guilds"), ElementsAre(""));
     EXPECT_FALSE(IsShown("GuildApprove/bg/guilds/0/pass"));
     Tap("GuildApprove/bg/set");
+    EXPECT_FALSE(IsShown("GuildApprove")) << "the conditions stand in for the applications: one dialog at a time";
     EXPECT_FALSE(dynamic_cast<CheckBox&>(Find("GuildSetCondition/bk/level")).IsChecked());
     Tap("GuildSetCondition/bk/level");
     Type("GuildSetCondition/bk/inputlevel", "0091");
@@ -237,6 +239,7 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     Shot("guild_set_condition_panel");
     Tap("GuildSetCondition/bk/exit");
     EXPECT_EQ(OwnGuild()->requireLevel, 9);
+    EXPECT_THAT(Names("GuildApprove/bg/guilds"), ElementsAre("")) << "the applications come back as they were";
     Tap("GuildApprove/bg/exit");
     EXPECT_FALSE(HasCaution(Page("approve")));
     EXPECT_THAT(Names(kMembers), ElementsAre("Wren", Server::Resident::kCorwin));

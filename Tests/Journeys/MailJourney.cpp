@@ -53,6 +53,7 @@ TEST_F(MailJourney, TheWelcomeGiftIsTakenAndOnlySpentMailsAreSweptAway) {
     EXPECT_EQ(Hero().base.money(), money + 2500);
     EXPECT_TRUE(IsShown(OnPage("attachmenttake")));
     EXPECT_FALSE(IsFilled(OnPage("item/slot")) || IsShown(OnPage("get")) || IsShown(MailRow(3) + "/pic"));
+    Wait(4);
     Shot("mail_list_fence_taken");
 
     Tap(OnPage("deleteall"));

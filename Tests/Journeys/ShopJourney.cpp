@@ -104,6 +104,7 @@ TEST_F(ShopJourney, TheGuildShopTakesCredits) {
     Choose(Goods(0), "Buy");
     EnterNumber(1);
     EXPECT_EQ(CountInBag(kHealingPotion + 1), 2);
+    Wait(4);
     Shot("guild_shop");
 }
 

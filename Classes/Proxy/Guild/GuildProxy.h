@@ -161,6 +161,8 @@ private:
     pb::GuildInfo m_GuildInfo;
     int m_PendingRequireLevel = 0;
     bool m_PendingRequireVerify = false;
+    /// The applications were shown when the conditions took their place.
+    bool m_ApplicationsWait = false;
     bool m_NoticeChanging = false;
     int m_DonateOre = 0;
     int m_DonateCrystal = 0;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/CommonText.h"
@@ -235,6 +236,9 @@ void GuildProxy::Req_ProcessApply(int charId, bool agree) {
 // The conditions of joining
 
 void GuildProxy::UI_GuildApprove_Set() {
+    // One dialog at a time: the conditions stand in for the applications they were opened from.
+    m_ApplicationsWait = UIAdmin::IsVisible<GuildApprovePanel>();
+    UIAdmin::SetVisible<GuildApprovePanel>(false);
     GuildSetConditionPanel* panel = UIAdmin::SetVisible<GuildSetConditionPanel>(true);
     const bool byLevel = m_GuildInfo.require_level() >= 1;
     panel->SetCheckLevel(byLevel);
@@ -246,6 +250,7 @@ void GuildProxy::UI_GuildSetCondition_Exit() {
     GuildSetConditionPanel* panel = UIAdmin::FetchPanel<GuildSetConditionPanel>();
     Req_ChangeGuildRequire(panel->GetCheckLevel() ? panel->GetLevelValue() : 0, panel->GetCheckApprove());
     UIAdmin::SetVisible<GuildSetConditionPanel>(false);
+    if (std::exchange(m_ApplicationsWait, false)) UIAdmin::SetVisible<GuildApprovePanel>(true);
 }
 
 void GuildProxy::Req_ChangeGuildRequire(int level, bool verify) {
