@@ -17,7 +17,7 @@ class GuildRules : public Feature {
 public:
     static constexpr int kFoundingMoney = 50000;
     static constexpr int kGuildsPerPage = 7;  ///< As many rows as the guild list shows.
-    static constexpr int kOreRate = 2;  ///< Contribution for one ore.
+    static constexpr int kOreRate = 2;        ///< Contribution for one ore.
     static constexpr int kCrystalRate = 5;
     static constexpr std::size_t kLongestName = 6;  ///< In characters.
 
