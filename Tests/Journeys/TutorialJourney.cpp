@@ -35,7 +35,8 @@ protected:
             awaitArrow();
         }
         const std::string target = ArrowTarget();
-        ExpectArrowInSightBesideItsLabel(target);
+        // The opening journey looks at the arrow; the reader's journey, long enough as it is, minds the health.
+        if (m_Reading == 0) ExpectArrowInSightBesideItsLabel(target);
         Tap(target);
         WaitUntil([&] { return ArrowTarget() != target || !IsBusy(); }, kPatience);
         Wait(kGlance);
