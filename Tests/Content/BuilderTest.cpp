@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "Content/Builder/Tools/Disk.h"
 #include "Engine/Base/Files.h"
@@ -22,9 +23,10 @@ class ContentBuilder : public testing::Test {
 protected:
     ContentBuilder() { Files::SetContentDir(m_Output.Path()); }
 
-    bool Pack(std::string_view step, const fs::path& source, const fs::path& output) const {
+    bool Pack(std::string_view step, const fs::path& source, const fs::path& output,
+              std::string_view log = "log") const {
         return std::system(fmt::format("'{}' --source '{}' --output '{}' {} 2>'{}'", LV_PACK_PROGRAM, source.string(),
-                                       output.string(), step, (m_Source.Path() / "log").string())
+                                       output.string(), step, (m_Source.Path() / log).string())
                                .c_str()) == 0;
     }
     bool Pack(std::string_view step, const fs::path& source) const { return Pack(step, source, m_Output.Path()); }
@@ -154,6 +156,30 @@ TEST_F(ContentBuilder, PackingIntoAPackedFolderGivesWhatAFreshFolderGets) {
     EXPECT_TRUE(packed == FilesIn(fresh.Path())) << "the glade and its files are gone";
     EXPECT_TRUE(packed.contains("gui/panel.ExportJson")) << "another step's files stay";
     EXPECT_FALSE(fs::exists(m_Output.Path() / "scene/glade")) << "no empty folder is left";
+}
+
+TEST_F(ContentBuilder, StepsThatTheBuildRunsSideBySideLeaveEachOtherBe) {
+    WriteSvg("Art/common/frames.svg", R"(width="4" height="4")", R"(<svg id="dot"><rect width="2" height="2"/></svg>)");
+    m_Source.Write("Layouts/Bag/panel.json", "{}");
+    ASSERT_TRUE(Pack("art") && Pack("copy") && Pack("common")) << Complaints();
+
+    // As it starts, a step clears its work folder, its old files and the folders that they leave empty, while the one
+    // beside it reads the lists in `.work` and writes its files.
+    const auto packSideBySide = [&](std::string_view step, std::string_view besides) {
+        std::string logs;
+        for (int round = 0; round < 25 && logs.empty(); ++round) {
+            std::thread beside([&] {
+                EXPECT_TRUE(Pack(besides, m_Source.Path(), m_Output.Path(), "beside"))
+                    << Files::Read((m_Source.Path() / "beside").string()).value();
+            });
+            if (!Pack(step)) logs = Complaints();
+            beside.join();
+        }
+        return logs;
+    };
+    EXPECT_EQ(packSideBySide("copy", "art"), "");
+    EXPECT_EQ(packSideBySide("common", "copy"), "");
+    EXPECT_EQ(LoadSpriteSheet("gui/common.plist").value().frames.size(), 1u);
 }
 
 TEST_F(ContentBuilder, RefusesAnOutputFolderThatIsOrHoldsOrLiesInTheSource) {

@@ -12,10 +12,12 @@ namespace Builder {
 
 void PackCommonAtlas(const Folders& folders) {
     std::map<std::string, fs::path> files;
-    for (const fs::path& file : ListFiles(folders.work.parent_path(), ".png")) {
-        if (file.parent_path().filename() != "common") continue;
-        const std::string name = "common/" + file.filename().string();
-        if (!files.emplace(name, file).second) Engine::LogError("{}: two steps draw this frame", name);
+    // Only the steps that draw frames have finished by now, so only their folders are looked into.
+    for (const fs::path& step : ListTopFolders(folders.work.parent_path())) {
+        for (const fs::path& file : ListTopFiles(step / "common", ".png")) {
+            const std::string name = "common/" + file.filename().string();
+            if (!files.emplace(name, file).second) Engine::LogError("{}: two steps draw this frame", name);
+        }
     }
 
     std::vector<AtlasFrame> frames;

@@ -1,6 +1,9 @@
 #include "Content/Builder/Tools/Disk.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <mutex>
 #include <utility>
@@ -16,18 +19,39 @@ namespace {
 std::mutex g_Mutex;
 std::vector<fs::path> g_Written;
 
+template <typename Iterator, typename Wanted>
+std::vector<fs::path> List(const fs::path& folder, Wanted wanted) {
+    std::vector<fs::path> paths;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : Iterator(folder, missing)) {
+        if (wanted(entry)) paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+auto FileWith(std::string_view extension) {
+    return [extension](const fs::directory_entry& entry) {
+        std::error_code gone;
+        return entry.is_regular_file(gone) && (extension.empty() || entry.path().extension() == extension);
+    };
+}
+
 }  // namespace
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
-    std::vector<fs::path> files;
-    std::error_code missing;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing)) {
-        if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension)) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
+    return List<fs::recursive_directory_iterator>(folder, FileWith(extension));
+}
+
+std::vector<fs::path> ListTopFiles(const fs::path& folder, std::string_view extension) {
+    return List<fs::directory_iterator>(folder, FileWith(extension));
+}
+
+std::vector<fs::path> ListTopFolders(const fs::path& folder) {
+    return List<fs::directory_iterator>(folder, [](const fs::directory_entry& entry) {
+        std::error_code gone;
+        return entry.is_directory(gone);
+    });
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
@@ -35,11 +59,23 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
         const std::scoped_lock lock(g_Mutex);
         g_Written.push_back(file);
     }
-    std::error_code shownByTheWrite;
-    fs::create_directories(file.parent_path(), shownByTheWrite);
-    std::ofstream stream(file, std::ios::binary);
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!stream.flush()) Engine::LogError("{}: cannot be written", file.string());
+    // Steps run side by side, so a file is whole or not there for the one beside, which may also remove a folder
+    // that its own files leave empty just after it was made here: it is then made again.
+    static std::atomic<int> s_Writes = 0;
+    const fs::path part = fmt::format("{}.{}-{}.part", file.string(), getpid(), s_Writes++);
+    constexpr int kTries = 3;
+    for (int tries = 1; tries <= kTries; ++tries) {
+        std::error_code failure;
+        fs::create_directories(file.parent_path(), failure);
+        bool written = false;
+        {
+            std::ofstream stream(part, std::ios::binary);
+            written = stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush().good();
+        }
+        if (written && (fs::rename(part, file, failure), !failure)) return;
+        fs::remove(part, failure);
+    }
+    Engine::LogError("{}: cannot be written", file.string());
 }
 
 std::vector<fs::path> TakeWrittenFiles() {

@@ -9,6 +9,12 @@ namespace Builder {
 /// Every file under `folder` with that extension (".svg"; empty for any), sorted. A missing folder has none.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension = {});
 
+/// The same for the files directly in `folder`: safe while other steps clear and refill its subfolders.
+std::vector<std::filesystem::path> ListTopFiles(const std::filesystem::path& folder, std::string_view extension = {});
+
+/// The folders directly in `folder`, sorted, on the same terms.
+std::vector<std::filesystem::path> ListTopFolders(const std::filesystem::path& folder);
+
 /// Creates the folders on the way, and logs an error when it cannot write. From any thread.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 

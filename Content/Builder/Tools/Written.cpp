@@ -68,8 +68,8 @@ void Remove(const fs::path& output, const fs::path& file) {
 
 void RemoveWhatTheStepWrote(const fs::path& output, std::string_view step) {
     std::set<fs::path> others;
-    for (const fs::path& list : ListFiles(output / ".work", kListExtension)) {
-        if (list.parent_path() == output / ".work" && list != ListOf(output, step)) others.merge(ReadList(list));
+    for (const fs::path& list : ListTopFiles(output / ".work", kListExtension)) {
+        if (list != ListOf(output, step)) others.merge(ReadList(list));
     }
     for (const fs::path& file : ReadList(ListOf(output, step))) {
         if (!others.contains(file)) Remove(output, file);
