@@ -116,14 +116,21 @@ void UnitAdmin::SeparateNames() {
     const std::vector<OverHead::Taken> offField = OffField(visible);
     std::vector<OverHead::Taken> obstacles;
     for (auto& [unit, box, order] : plates) {
-        obstacles = m_OverHead;
-        obstacles.insert(obstacles.end(), offField.begin(), offField.end());
-        for (const auto& [owner, face] : faces) {
-            if (owner != unit) obstacles.push_back(face);
-        }
         // The name's middle stays over the middle three quarters of the unit, whose picture has been widened by its
         // swings, and it rises by its own height at most.
         const float reach = unit->GetPictureBox(toScene).size.width * 3 / 8, rise = box.size.height + OverHead::kGap;
+        // Only what lies where the name may go can stop it, and the rest would only take time to pass over.
+        const Rect sweep{box.MinX() - reach - 1, box.MinY() - 1, box.size.width + 2 * reach + 2,
+                         box.size.height + rise + 2};
+        obstacles.clear();
+        const auto gather = [&](const OverHead::Taken& taken) {
+            if (taken.box.Intersects(sweep)) obstacles.push_back(taken);
+        };
+        std::ranges::for_each(m_OverHead, gather);
+        std::ranges::for_each(offField, gather);
+        for (const auto& [owner, face] : faces) {
+            if (owner != unit) gather(face);
+        }
         const OverHead::Taken plate{box};
         std::optional<Point> move = OverHead::FindRoom(std::span(&plate, 1), obstacles, kNameStep, reach, rise);
         // These two are always shown: at least clear of the other's name, if they stand so close.

@@ -19,11 +19,14 @@ bool Draws(const Node& node) {
     return dynamic_cast<const Engine::BitmapTextWidget*>(&node) || dynamic_cast<const Sprite*>(&node);
 }
 
-Rect DrawnBox(const Node& node) {
+/// `aboveToScene` is the parent's ToScene, handed down so that no node's is worked out twice.
+Rect DrawnBox(const Node& node, const Transform& aboveToScene) {
     if (!node.IsVisible() || !node.IsEnabled() || node.Opacity() == 0) return {};
-    Rect box = Draws(node) ? node.SceneBox() : Rect{};
-    for (const auto& child : node.Children()) box = OverHead::Span(box, DrawnBox(*child));
-    return node.IsClipping() ? box.Intersection(node.SceneBox()) : box;
+    const Transform toScene = aboveToScene * node.ToParent();
+    const Rect sceneBox = toScene.Apply(node.ContentRect());
+    Rect box = Draws(node) ? sceneBox : Rect{};
+    for (const auto& child : node.Children()) box = OverHead::Span(box, DrawnBox(*child, toScene));
+    return node.IsClipping() ? box.Intersection(sceneBox) : box;
 }
 
 }  // namespace
@@ -37,8 +40,9 @@ std::vector<Rect> HudCover::Boxes() {
         // The panel holds the root of its layout, which is as large as the screen and holds the parts.
         for (const auto& root : panel->Children()) {
             if (!root->IsVisible() || !root->IsEnabled()) continue;
+            const Transform rootToScene = root->ToScene();
             for (const auto& part : root->Children()) {
-                const Rect box = DrawnBox(*part);
+                const Rect box = DrawnBox(*part, rootToScene);
                 if (!box.IsEmpty()) boxes.push_back(box);
             }
         }
