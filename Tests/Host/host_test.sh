@@ -24,6 +24,7 @@ export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
 fail() {
     echo "FAILED: $*"
     cat "$log"
+    if [[ -s $work/display.log ]]; then echo "The display server said:" && cat "$work/display.log"; fi
     exit 1
 }
 
@@ -45,7 +46,7 @@ expect_refusal() {
 }
 
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$log" &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/display.log" &
     eventually test -s "$work/display"
     DISPLAY=:$(<"$work/display")
     export DISPLAY
