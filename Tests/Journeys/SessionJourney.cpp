@@ -83,6 +83,7 @@ TEST_F(SessionJourney, RetryRejoinsTheSameCharacterWithTheMapStillOnScreen) {
     Tap("SelectRole/bg/go");
     WaitUntil(IsPlaying);
     const auto* map = MapData::Instance()->GetTileMap();
+    OpenMenu(kBagMenu);
 
     CutLink();
     EXPECT_THAT(TextsOf("Hint"), Contains("Disconnected"));
@@ -90,6 +91,7 @@ TEST_F(SessionJourney, RetryRejoinsTheSameCharacterWithTheMapStillOnScreen) {
     GetGame().DeleteCharacter(Hero());
     Retry();
     WaitUntil(IsPlaying);
+    EXPECT_FALSE(IsShown("Bag")) << "the bag of the character that was left";
     EXPECT_TRUE(second.IsOnline());
     EXPECT_EQ(MapData::Instance()->GetTileMap(), map);
     Unit(Npc(1));

@@ -21,6 +21,11 @@ protected:
     static std::string Goods(int cell) { return "Shop/bg/goodsbk/goods/" + std::to_string(cell); }
     static std::string Offer(int cell) { return "Mall/bg/goods/" + std::to_string(cell); }
     std::string Question() { return TextOf("Hint/com_dlg_1/text"); }
+    /// Whether the offer lies whole in the mall's window, as it is scrolled now.
+    bool IsInView(int cell) {
+        const Rect offer = Find(Offer(cell)).SceneBox(), view = Find("Mall/bg/goods").SceneBox();
+        return offer.MinY() >= view.MinY() && offer.MaxY() <= view.MaxY();
+    }
     static int PreviewLook() { return UnitAdmin::Instance()->GetViewUnit()->GetEquipments().at(AVATAR_BODY).look; }
 
     /// The names of the mall's offers on the page that is shown.
@@ -195,7 +200,13 @@ TEST_F(ShopJourney, FashionIsFilteredAndTriedOn) {
     EnterWorld();
     Tap(kMallButton);
     EXPECT_FALSE(IsShown("Mall/bg/selectday"));
+    Tap("Mall/bg/pagebk/page1");
+    Tap(Offer(static_cast<int>(Offers().size()) - 1));
+    CloseTooltip();
+    ASSERT_FALSE(IsInView(0));
     Tap("Mall/bg/pagebk/page2");
+    Wait(10);
+    EXPECT_TRUE(IsInView(0)) << "a new page glides back to its top";
     EXPECT_FALSE(Find("Mall/bg/racepagebk/page2").IsBright());
     EXPECT_FALSE(Find("Mall/bg/sexpagebk/page1").IsBright());
     EXPECT_THAT(Offers(), Not(Contains(HasSubstr("days"))));

@@ -1,5 +1,6 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/SpriteBatch.h"
+#include "Engine/Text/Label.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Map/SpriteEx.h"
@@ -78,6 +79,13 @@ TEST_F(WalkingJourney, ATouchWalksAroundAnObstacleAndAJumpPointLeadsOutOfTheCity
     GetServer().Release(pb::MSG_CHARDATA, pb::OP_START_GAME);
     WaitForMap(kMeadow);
     EXPECT_THAT(Scene().GetJumpPoints(), SizeIs(2));
+    // Each exit tells whether characters may fight where it leads.
+    for (const auto& [text, color] :
+         {std::pair{"Lanternvale(Safe)", Engine::kWhite}, {"Gloaming Marsh(PK)", Rgb3{255, 0, 0}}}) {
+        const Label* label = MapLabel(text);
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_EQ(label->Color(), color) << text;
+    }
     EXPECT_THAT(PositionOf(KeyOf(Hero())), IsNear(Here().map.Start(), 128));
 
     Lead().SetMapPosition({0, Lead().GetHost()->Parent()->Parent()->ContentSize().height});

@@ -1,6 +1,7 @@
 #include "Tests/Journeys/WorldSteps.h"
 
 #include "App/GameAdmin.h"
+#include "Engine/Text/Label.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Map/MapData.h"
 #include "Scene/Unit/IUnit.h"
@@ -10,6 +11,15 @@
 #include "Server/Rules/WorldRules.h"
 
 namespace {
+
+const Label* FindLabel(const Node& node, std::string_view text) {
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && label->GetText() == text && label->IsShown())
+        return label;
+    for (const Ref<Node>& child : node.Children()) {
+        if (const Label* found = FindLabel(*child, text)) return found;
+    }
+    return nullptr;
+}
 
 /// Between the client's axes and the server's, either way.
 Point Flip(Point position) {
@@ -46,6 +56,11 @@ IUnit& WorldJourney::Unit(const UnitKEY& key) {
 
 Point WorldJourney::PositionOf(const UnitKEY& key) {
     return Flip(Unit(key).GetMapPos());
+}
+
+const Label* WorldJourney::MapLabel(std::string_view text) {
+    const Node* map = MapData::Instance()->GetOrderParent();
+    return map ? FindLabel(*map, text) : nullptr;
 }
 
 void WorldJourney::StandAt(Point position) {

@@ -30,6 +30,8 @@ protected:
     IUnit& Lead() { return Unit(KeyOf(Hero())); }
     static bool IsOnMap(const UnitKEY& key);
     Point PositionOf(const UnitKEY& key);
+    /// The line of text shown on the map that reads exactly so, such as a unit's name or an exit's label; null if none.
+    static const Label* MapLabel(std::string_view text);
 
     /// Put the lead there at once, on both sides, to save the walk.
     void StandAt(Point position);
