@@ -13,6 +13,8 @@ public:
     void SetFont(StringArg path);
     const std::string& GetText() const { return m_Line.GetText(); }
     void SetText(StringArg text);
+    /// In its own space, where the content's bottom left is the origin.
+    Rect Painted() const { return m_Line.Painted(); }
 
 protected:
     void Draw(Renderer& renderer, const DrawState& state) override;

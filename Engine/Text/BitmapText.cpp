@@ -1,5 +1,6 @@
 #include "Engine/Text/BitmapText.h"
 
+#include <algorithm>
 #include <map>
 
 #include "Engine/Base/Files.h"
@@ -33,6 +34,12 @@ BitmapFont GridFont(Size image, Size cell, char32_t first) {
     return font;
 }
 
+/// The smallest rectangle that holds both.
+Rect Bound(const Rect& a, const Rect& b) {
+    const float left = std::min(a.MinX(), b.MinX()), bottom = std::min(a.MinY(), b.MinY());
+    return {left, bottom, std::max(a.MaxX(), b.MaxX()) - left, std::max(a.MaxY(), b.MaxY()) - bottom};
+}
+
 }  // namespace
 
 void BitmapText::SetFont(StringArg path) {
@@ -56,6 +63,7 @@ void BitmapText::SetText(StringArg text) {
 void BitmapText::LayOut() {
     m_Quads.clear();
     m_Extent = {};
+    m_Painted = {};
     if (!m_Texture) return;
 
     m_Extent.height = m_Font->lineHeight;
@@ -64,8 +72,10 @@ void BitmapText::LayOut() {
         if (found == m_Font->glyphs.end()) continue;
         const auto& [texels, offset, advance] = found->second;
         const Point corner(m_Extent.width + offset.x, m_Font->lineHeight - offset.y - texels.size.height);
-        if (m_Texture->Bounds().Contains(Point(texels.MaxX(), texels.MaxY()))) {
-            m_Quads.push_back(Quad::Showing(texels, {corner, texels.size}));
+        if (!texels.IsEmpty() && m_Texture->Bounds().Contains(Point(texels.MaxX(), texels.MaxY()))) {
+            const Rect quad{corner, texels.size};
+            m_Quads.push_back(Quad::Showing(texels, quad));
+            m_Painted = m_Painted.IsEmpty() ? quad : Bound(m_Painted, quad);
         }
         m_Extent.width += advance;
     }

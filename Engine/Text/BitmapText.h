@@ -23,6 +23,9 @@ public:
     const std::string& GetText() const { return m_Text; }
     void SetText(StringArg text);
     Size Extent() const { return m_Extent; }
+    /// What its glyphs' pictures cover, from the bottom left of the text: a font's outlines and flourishes may reach
+    /// beyond the extent, and its blank margins fall short of it.
+    Rect Painted() const { return m_Painted; }
 
     /// `corner` is the bottom left of the text.
     void Draw(Renderer& renderer, const DrawState& state, Point corner) const;
@@ -35,6 +38,7 @@ private:
     std::string m_Text;
     std::vector<Quad> m_Quads;
     Size m_Extent;
+    Rect m_Painted;
 };
 
 }  // namespace Engine

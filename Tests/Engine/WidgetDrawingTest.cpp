@@ -169,6 +169,21 @@ TEST_F(WidgetTest, BitmapTextsPlaceTheirGlyphsAndSkipUnknownOnes) {
     EXPECT_EQ(label->ContentSize(), Size(24, 14));
     EXPECT_EQ(BoxOf(Render(), kRed), Rect(0, 4, 10, 10));
     EXPECT_EQ(BoxOf(Render(), kBlue), Rect(13, 1, 10, 10));
+    EXPECT_EQ(label->Painted(), Rect(0, 1, 23, 13));
+}
+
+TEST_F(WidgetTest, ABitmapTextKnowsWhereItsGlyphsPaintBeyondItsAdvance) {
+    // As an outline takes a glyph beyond the pen's next place.
+    m_Content.Write("UI/wide.fnt", R"(common lineHeight=14 base=12
+page id=0 file="halves.png"
+chars count=1
+char id=48 x=0 y=0 width=10 height=10 xoffset=-3 yoffset=2 xadvance=4
+)");
+    Widget* root = Show("[]");
+    BitmapLabel* label = root->AddChild(Make<BitmapLabel>("UI/wide.fnt", "00"));
+    label->SetPosition({50, 50});
+    EXPECT_EQ(label->ContentSize(), Size(8, 14));
+    EXPECT_EQ(label->ToScene().Apply(label->Painted()), BoxOf(Render(), kRed));
 }
 
 TEST_F(WidgetTest, ADamagedFontIsLoggedOnceAndDrawsNothing) {

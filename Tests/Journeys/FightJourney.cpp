@@ -7,6 +7,7 @@
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Object/SceneObjAdmin.h"
+#include "Scene/Task/GameClock.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
 #include "Scene/Unit/UnitNodes.h"
@@ -15,6 +16,7 @@
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/WorldRules.h"
+#include "Tests/Journeys/OverHeadWatch.h"
 #include "Tests/Journeys/WorldSteps.h"
 #include "Tests/Support/Peer.h"
 #include "UI/Core/UIAdmin.h"
@@ -75,11 +77,22 @@ TEST_F(FightJourney, AMonsterIsPickedAndFoughtByHand) {
 
     TapUnit(KeyOf(slime));
     Tap(kInteractionButton);
-    WaitUntil([&] { return slime.hp < slime.stats.maxHp / 2; });
+    // Each hit's figure floats clear of the others', of both names and of both faces.
+    OverHeadWatch watch({KeyOf(Hero()), KeyOf(slime)});
+    WaitUntil([&] {
+        watch.Look();
+        return slime.hp < slime.stats.maxHp / 2;
+    });
     EXPECT_EQ(Scene().GetFightingUnit(), KeyOf(slime));
     EXPECT_EQ(Scene().GetMapMonster(slime.id)->curhp(), slime.hp);
-    Wait(0.45f);
+    const double shot = GameClock::Now() + 0.45;
+    WaitUntil([&] {
+        watch.Look();
+        return GameClock::Now() >= shot;
+    });
     Shot("world_melee");
+    EXPECT_THAT(watch.Clashes(), IsEmpty());
+    EXPECT_THAT(watch.Figures(), Contains(HasSubstr("the number -"))) << "the hero has hit the slime";
 
     WaitUntil([&] { return HasGrave(slime.id, SCENEOBJ_MONSTER_GRAVE); });
     EXPECT_FALSE(IsOnMap(KeyOf(slime)));

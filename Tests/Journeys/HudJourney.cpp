@@ -24,6 +24,7 @@
 #include "Server/Rules/WorldRules.h"
 #include "Store/SkillTables.h"
 #include "Store/Texts.h"
+#include "Tests/Journeys/OverHeadWatch.h"
 #include "Tests/Journeys/WorldSteps.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Core/VisibleRect.h"
@@ -361,7 +362,8 @@ TEST_F(HudJourney, AShortcutIsPlacedUsedAndCoolsDown) {
     proxy.SetPendingShortCut(SkillShortcut(kHeavyBlow));
     Bar().SetInteractionFunction(nullptr, "Cancel");
     Bar().SetTop(true);
-    UnitAdmin::Instance()->SelectUnit(KeyOf(Summon(kGolem)));
+    const UnitKEY golem = KeyOf(Summon(kGolem));
+    UnitAdmin::Instance()->SelectUnit(golem);
     EXPECT_EQ(TextOf(kInteractionButton), "Cancel");
     EXPECT_FALSE(GetPlayer().Tap(kMallButton));
     Shot("shortcut_panel_picking");
@@ -375,7 +377,14 @@ TEST_F(HudJourney, AShortcutIsPlacedUsedAndCoolsDown) {
 
     const std::string count = QuickSlot(19) + "/count";
     Tap(QuickSlot(19));
-    WaitUntil([&] { return IsShown(count); }, 5);
+    // The hero steps up to the golem, and their names keep clear of each other all the while.
+    OverHeadWatch watch({KeyOf(Hero()), golem});
+    WaitUntil(
+        [&] {
+            watch.Look();
+            return IsShown(count);
+        },
+        5);
     const std::string seconds = std::to_string(SkillReader::Find({kHeavyBlow, 1})->cooldownMs / 1000);
     EXPECT_EQ(TextOf(count), seconds);
     // Redrawn for a new item in the bag, in the middle of a second, which still counts whole.
@@ -398,9 +407,15 @@ TEST_F(HudJourney, AShortcutIsPlacedUsedAndCoolsDown) {
         }
     }
     EXPECT_GE(widest, 40) << "a skill that cools down vanishes from the bar";
+    watch.Look();
     Shot("shortcut_panel_cooling");
-    WaitUntil([&] { return !IsShown(count); });
+    WaitUntil([&] {
+        watch.Look();
+        return !IsShown(count);
+    });
     EXPECT_GE(Find(QuickSlot(19) + "/icon").Z(), 0);
+    EXPECT_THAT(watch.Clashes(), IsEmpty());
+    EXPECT_THAT(watch.Misplaced(), IsEmpty());
 }
 
 TEST_F(HudJourney, APickerClosesAtATapBesideIt) {

@@ -43,7 +43,7 @@ TEST(OverHead, ANameStepsAsideWhenThatIsShorterThanRisingAndFindsNoRoomBeyondIts
 
 TEST(OverHead, HitsInQuickSuccessionFloatSideBySideAndALaterOneTakesTheFirstWay) {
     const Rect start{0, 50, 40, 20}, end{0, 160, 40, 20};
-    const Taken name{{-50, 80, 140, 20}};
+    const Taken name{{-70, 80, 180, 20}};
     std::vector<Taken> taken{name};
     const auto plan = [&](double begin) {
         const Flight flight{begin, start, end, 0.2f, 0.2f, 0.7f};
@@ -52,7 +52,7 @@ TEST(OverHead, HitsInQuickSuccessionFloatSideBySideAndALaterOneTakesTheFirstWay)
         return offset;
     };
 
-    const float overName = name.box.MaxY() + kGap - start.MinY(), beside = start.size.width + kGap;
+    const float overName = name.box.MaxY() + kGap - start.MinY(), beside = start.size.width + OverHead::kBeside;
     EXPECT_EQ(plan(0), Point(0, overName));
     EXPECT_EQ(plan(0.5), Point(beside, overName)) << "it could only rise through the first";
     EXPECT_EQ(plan(0.6), Point(-beside, overName)) << "and then the other side";

@@ -17,15 +17,14 @@ constexpr float kWaist = 50;
 
 /// Pops up at the unit's waist, right under where it ends, rises, stays for `hold` seconds and fades. The whole way is
 /// moved as far as it takes to clear the names and faces over which it would pass, and the figures floating there.
-Ref<Action> FloatUp(const IUnit& unit, Size figure, Point endOffset, float hold, float fade) {
+/// `figure` is what the figure paints, around the point that is moved.
+Ref<Action> FloatUp(const IUnit& unit, const Rect& figure, Point endOffset, float hold, float fade) {
     using namespace Actions;
     const Point feet = unit.GetMapPos(), start = feet + Point{endOffset.x, kWaist}, end = feet + endOffset;
     Point offset;
     if (const Node* parent = MapData::Instance()->GetOrderParent()) {
         const Engine::Transform toScene = parent->ToScene();
-        const auto box = [&](Point centre) {
-            return toScene.Apply(Rect{centre - Point{figure.width / 2, figure.height / 2}, figure});
-        };
+        const auto box = [&](Point place) { return toScene.Apply(Rect{place + figure.origin, figure.size}); };
         const Point moved =
             SceneObjAdmin::Instance()->PlanFlight({GameClock::Now(), box(start), box(end), kGrow, kRise, hold + fade});
         offset = toScene.Inverse().ApplyToVector(moved);
@@ -36,13 +35,17 @@ Ref<Action> FloatUp(const IUnit& unit, Size figure, Point endOffset, float hold,
 }  // namespace
 
 void FloatBmFontOnUnitTask::Init() {
-    const Size figure = Engine::BitmapLabel(m_Font, m_Text).ContentSize();
+    // The glyphs' outlines reach beyond the text's advance, and the line's height has room above and below them.
+    const Engine::BitmapLabel number(m_Font, m_Text);
+    const Point middle{number.ContentSize().width / 2, number.ContentSize().height / 2};
+    const Rect figure{number.Painted().origin - middle, number.Painted().size};
     SceneObjAdmin::Instance()->ShowNumberString(m_Font, m_Text, Engine::kWhite,
                                                 FloatUp(Unit(), figure, m_EndOffset, /*hold=*/0.4f, /*fade=*/0.3f));
 }
 
 void FloatImageOnUnitTask::Init() {
     Engine::Texture* picture = Engine::TextureCache::Instance().Load(m_Image);
-    const Size figure = picture ? picture->PixelSize() : Size{};
+    const Size size = picture ? picture->PixelSize() : Size{};
+    const Rect figure{Point{-size.width / 2, -size.height / 2}, size};
     SceneObjAdmin::Instance()->ShowImage(m_Image, FloatUp(Unit(), figure, m_EndOffset, /*hold=*/0.3f, /*fade=*/0.2f));
 }

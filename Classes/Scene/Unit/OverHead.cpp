@@ -79,7 +79,7 @@ std::optional<Point> FindRoom(std::span<const Taken> mover, std::span<const Take
 }
 
 Point FindWay(const Flight& flight, std::span<const Taken> taken) {
-    const float step = std::max(flight.start.size.width, flight.end.size.width) + kGap;
+    const float step = std::max(flight.start.size.width, flight.end.size.width) + kBeside;
     return *FindRoom(flight.Way({}), taken, step, kSideWays * step);
 }
 

@@ -13,6 +13,8 @@ namespace OverHead {
 
 /// Between two texts that would touch.
 constexpr float kGap = 2;
+/// Between two figures side by side: a space, so that two numbers do not read as one.
+constexpr float kBeside = 8;
 
 /// A box that something takes up for a while, or for good.
 struct Taken {

@@ -117,8 +117,11 @@ void UnitAdmin::SeparateNames() {
     std::vector<OverHead::Taken> obstacles;
     for (auto& [unit, box, order] : plates) {
         // The name's middle stays over the middle three quarters of the unit, whose picture has been widened by its
-        // swings, and it rises by its own height at most.
-        const float reach = unit->GetPictureBox(toScene).size.width * 3 / 8, rise = box.size.height + OverHead::kGap;
+        // swings, and it rises by its own height at most; the two that are always shown by twice that, which takes
+        // the second over the first when that has risen too.
+        const bool shown = order < 0;
+        const float reach = unit->GetPictureBox(toScene).size.width * 3 / 8;
+        const float rise = (shown ? 2 : 1) * (box.size.height + OverHead::kGap);
         // Only what lies where the name may go can stop it, and the rest would only take time to pass over.
         const Rect sweep{box.MinX() - reach - 1, box.MinY() - 1, box.size.width + 2 * reach + 2,
                          box.size.height + rise + 2};
@@ -133,9 +136,9 @@ void UnitAdmin::SeparateNames() {
         }
         const OverHead::Taken plate{box};
         std::optional<Point> move = OverHead::FindRoom(std::span(&plate, 1), obstacles, kNameStep, reach, rise);
-        // These two are always shown: at least clear of the other's name, if they stand so close.
-        if (!move && order < 0)
-            move = OverHead::FindRoom(std::span(&plate, 1), m_OverHead, kNameStep, reach, rise).value_or(Point{});
+        // These two are always shown: at least clear of the other's name, if they stand so close, rising as far as
+        // that takes.
+        if (!move && shown) move = OverHead::FindRoom(std::span(&plate, 1), m_OverHead, kNameStep, reach);
         unit->MoveName(move, toScene);
         if (!move) continue;
         box.origin += *move;

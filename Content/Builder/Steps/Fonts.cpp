@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Content/Builder/Steps.h"
@@ -48,6 +49,25 @@ double TraceGlyph(Canvas& canvas, char character, Point baseline) {
     return extents.x_advance;
 }
 
+/// The part of the square cell at `left` that is painted, so that a text in the font knows where it draws; none for
+/// a blank.
+PixelRect PaintedPart(const Canvas& page, int left, int cell) {
+    cairo_surface_flush(page.Surface());
+    int minX = cell, minY = cell, maxX = -1, maxY = -1;
+    for (int y = 0; y < cell; ++y) {
+        const auto row = page.Row(y).subspan(left, cell);
+        for (int x = 0; x < cell; ++x) {
+            if (row[x] >> 24 == 0) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0) return {};
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
 void DrawNumberFont(const NumberFont& font, const fs::path& folder) {
     const int cell = std::lround(font.size * 1.3);
     const int base = std::lround((cell + font.size * 0.73) / 2);  // Centres the digits, which are that share tall.
@@ -63,8 +83,11 @@ void DrawNumberFont(const NumberFont& font, const fs::path& folder) {
     for (char character : kNumberCharacters) {
         const int advance = std::lround(TraceGlyph(page, character, {x + cell / 2.0, base}));
         page.FillOutlined(fill, font.outline, font.size * kOutlineShare);
-        description += fmt::format("char id={} x={} y=0 width={} height={} xoffset={} yoffset=0 xadvance={} page=0\n",
-                                   int{character}, x, cell, cell, (advance - cell) / 2, advance);
+        // A glyph's rectangle is only what it paints of its cell, and its offsets keep it where the cell has it.
+        const PixelRect painted = PaintedPart(page, x, cell);
+        description += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0\n",
+                                   int{character}, x + painted.x, painted.y, painted.width, painted.height,
+                                   (advance - cell) / 2 + painted.x, painted.y, advance);
         x += cell;
     }
     SavePicture(page, folder / fmt::format("{}.png", font.name));
