@@ -10,6 +10,8 @@
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
+#include "Server/Rules/ItemIds.h"
+#include "Server/Rules/ItemRules.h"
 #include "Tests/Journeys/MissionSteps.h"
 
 namespace {
@@ -73,6 +75,13 @@ protected:
             EXPECT_FALSE(label.Intersects(sweep))
                 << "the arrow on " << target << " covers the words at " << testing::PrintToString(label.origin);
         }
+    }
+
+    /// As auto-play, fighting on behind a window, brings it: the tracker is drawn anew.
+    void GainALevel() {
+        const int level = Hero().Level();
+        while (Hero().Level() == level) GetGame().GiveExp(Hero(), 100);
+        Settle();
     }
 
     /// A newcomer who stops this long at every dialog and window before pressing on. Seconds.
@@ -290,6 +299,27 @@ TEST_F(TutorialJourney, TheArrowFindsThePlayerAgainAfterEveryDetour) {
     Tap("Character/bg/pagebk/page1");
     Tap("Character/fenceroot/giveup");
     EXPECT_EQ(ArrowTarget(), "");
+}
+
+TEST_F(TutorialJourney, TheBagClosedForTheTrackerTakesItsTooltipAlong) {
+    GiveMission(4, pb::MissionData::COMPLETED);
+    ASSERT_TRUE(GetGame().Get<Server::ItemRules>().Give(Hero(), Server::Item::kPlate));
+    EnterWorld();
+    EXPECT_EQ(FollowArrow(), TrackerRow(0));
+    EXPECT_EQ(ArrowTarget(), kBriefButton);
+
+    // Drawn anew behind the brief, the tracker sends the player round through the bag once more.
+    GainALevel();
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
+    Tap("BriefMission/root/exit");
+    std::vector<std::string> taps;
+    while (ArrowTarget() != "ItemView/bk/fun0" && taps.size() < 4) taps.push_back(FollowArrow());
+    ASSERT_EQ(ArrowTarget(), "ItemView/bk/fun0") << testing::PrintToString(taps);
+
+    GainALevel();
+    EXPECT_FALSE(IsShown("ItemView"));
+    EXPECT_EQ(FollowArrow(), TrackerRow(0));
+    EXPECT_EQ(ArrowTarget(), kBriefButton);
 }
 
 TEST_F(TutorialJourney, TheArrowIsOnTheAttackButtonOnlyForTheMissionsMonster) {

@@ -63,6 +63,9 @@ void BagItemGuide::Event_ClosePanel(const std::string& name) {
 }
 
 void BagItemGuide::CloseWindows() {
+    // A tooltip left over the field would take every touch, the tracker's too. The viewed item stays, for a
+    // confirmation that one of its buttons may have opened.
+    UIAdmin::SetVisible<ItemViewPanel>(false);
     UIAdmin::SetVisible<BagPanel>(false);
 }
 
