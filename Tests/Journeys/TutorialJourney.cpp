@@ -301,23 +301,26 @@ TEST_F(TutorialJourney, TheArrowFindsThePlayerAgainAfterEveryDetour) {
     EXPECT_EQ(ArrowTarget(), "");
 }
 
-TEST_F(TutorialJourney, TheBagClosedForTheTrackerTakesItsTooltipAlong) {
+TEST_F(TutorialJourney, ACompletionToldAgainKeepsTheArrowWithinReach) {
     GiveMission(4, pb::MissionData::COMPLETED);
     ASSERT_TRUE(GetGame().Get<Server::ItemRules>().Give(Hero(), Server::Item::kPlate));
     EnterWorld();
     EXPECT_EQ(FollowArrow(), TrackerRow(0));
     EXPECT_EQ(ArrowTarget(), kBriefButton);
 
-    // Drawn anew behind the brief, the tracker sends the player round through the bag once more.
+    // The tracker, drawn anew at every level that auto-play brings, tells the guide again.
     GainALevel();
-    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
-    Tap("BriefMission/root/exit");
-    std::vector<std::string> taps;
-    while (ArrowTarget() != "ItemView/bk/fun0" && taps.size() < 4) taps.push_back(FollowArrow());
-    ASSERT_EQ(ArrowTarget(), "ItemView/bk/fun0") << testing::PrintToString(taps);
+    EXPECT_EQ(ArrowTarget(), kBriefButton) << "the brief is open to hand in";
 
+    // Behind a tooltip, the arrow on the tracker would be out of reach.
+    Tap("BriefMission/root/exit");
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
+    OpenMenu(kBagMenu);
+    Tap("Bag/bg/fenceroot/slot0");
+    ASSERT_TRUE(IsShown("ItemView"));
     GainALevel();
     EXPECT_FALSE(IsShown("ItemView"));
+    EXPECT_FALSE(IsShown("Bag"));
     EXPECT_EQ(FollowArrow(), TrackerRow(0));
     EXPECT_EQ(ArrowTarget(), kBriefButton);
 }

@@ -19,6 +19,8 @@ void BagItemGuide::Event_GetMission() {
 }
 
 void BagItemGuide::Event_CompleteMission() {
+    // Told again, as the tracker is drawn anew, while the brief is open to hand in: the arrow is on its button.
+    if (m_Step == Step::HandIn) return;
     m_Step = Step::Complete;
     if (!QuickMissionFence::Shown()) return;
     CloseWindows();
