@@ -48,6 +48,7 @@ bool Run(const Step& step, Folders folders) {
         folders.work = folders.output / ".work" / step.name;
         std::filesystem::remove_all(folders.work);
         std::filesystem::create_directories(folders.work);
+        SetScratchFolder(folders.work);
         RemoveWhatTheStepWrote(folders.output, step.name);
         step.run(folders);
     } catch (const std::exception& error) {

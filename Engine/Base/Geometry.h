@@ -70,6 +70,13 @@ struct Rect {
     constexpr bool Intersects(const Rect& other) const {
         return MinX() <= other.MaxX() && other.MinX() <= MaxX() && MinY() <= other.MaxY() && other.MinY() <= MaxY();
     }
+    /// The smallest that holds both; an empty one adds nothing.
+    constexpr Rect Union(const Rect& other) const {
+        if (IsEmpty()) return other;
+        if (other.IsEmpty()) return *this;
+        const Point low{std::min(MinX(), other.MinX()), std::min(MinY(), other.MinY())};
+        return {low, Size{std::max(MaxX(), other.MaxX()) - low.x, std::max(MaxY(), other.MaxY()) - low.y}};
+    }
     /// Empty when the two do not overlap.
     constexpr Rect Intersection(const Rect& other) const {
         const Point low{std::max(MinX(), other.MinX()), std::max(MinY(), other.MinY())};

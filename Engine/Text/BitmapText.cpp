@@ -1,6 +1,5 @@
 #include "Engine/Text/BitmapText.h"
 
-#include <algorithm>
 #include <map>
 
 #include "Engine/Base/Files.h"
@@ -32,12 +31,6 @@ BitmapFont GridFont(Size image, Size cell, char32_t first) {
         font.glyphs[first + i] = {{corner, cell}, {}, cell.width};
     }
     return font;
-}
-
-/// The smallest rectangle that holds both.
-Rect Bound(const Rect& a, const Rect& b) {
-    const float left = std::min(a.MinX(), b.MinX()), bottom = std::min(a.MinY(), b.MinY());
-    return {left, bottom, std::max(a.MaxX(), b.MaxX()) - left, std::max(a.MaxY(), b.MaxY()) - bottom};
 }
 
 }  // namespace
@@ -75,7 +68,7 @@ void BitmapText::LayOut() {
         if (!texels.IsEmpty() && m_Texture->Bounds().Contains(Point(texels.MaxX(), texels.MaxY()))) {
             const Rect quad{corner, texels.size};
             m_Quads.push_back(Quad::Showing(texels, quad));
-            m_Painted = m_Painted.IsEmpty() ? quad : Bound(m_Painted, quad);
+            m_Painted = m_Painted.Union(quad);
         }
         m_Extent.width += advance;
     }

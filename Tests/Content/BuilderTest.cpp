@@ -172,7 +172,7 @@ TEST_F(ContentBuilder, StepsThatTheBuildRunsSideBySideLeaveEachOtherBe) {
                 EXPECT_TRUE(Pack(besides, m_Source.Path(), m_Output.Path(), "beside"))
                     << Files::Read((m_Source.Path() / "beside").string()).value();
             });
-            if (!Pack(step)) logs = Complaints();
+            if (!Pack(step)) logs = fmt::format("{} failed: {}", step, Complaints());
             beside.join();
         }
         return logs;
@@ -180,6 +180,8 @@ TEST_F(ContentBuilder, StepsThatTheBuildRunsSideBySideLeaveEachOtherBe) {
     EXPECT_EQ(packSideBySide("copy", "art"), "");
     EXPECT_EQ(packSideBySide("common", "copy"), "");
     EXPECT_EQ(LoadSpriteSheet("gui/common.plist").value().frames.size(), 1u);
+    EXPECT_EQ(Files::Read("gui/panel.ExportJson"), "{}");
+    EXPECT_THAT(Builder::ListFiles(m_Output.Path(), ".part"), testing::IsEmpty());
 }
 
 TEST_F(ContentBuilder, RefusesAnOutputFolderThatIsOrHoldsOrLiesInTheSource) {

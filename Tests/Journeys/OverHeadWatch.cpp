@@ -128,8 +128,10 @@ void OverHeadWatch::FindMisplaced(const std::vector<const IUnit*>& units, const 
         }
         const Rect name = own->box, picture = PictureOf(*unit);
         if (name.MinY() < picture.MaxY()) fault(who + " has its name on its own head");
-        // Its own height over the head, at its rest, and its own height again to clear another's name.
-        if (name.MinY() > picture.MaxY() + 3 * name.size.height)
+        // Its own height over the head at its rest, its own height again to clear another's name (twice for the
+        // hero's and the target's, which are always drawn), and a height to spare.
+        const float heights = unit == hero || unit == target ? 5 : 3;
+        if (name.MinY() > picture.MaxY() + heights * name.size.height)
             fault(fmt::format("the name of {} floats {:.0f} over its head", who, name.MinY() - picture.MaxY()));
         if (name.Center().x < picture.MinX() || name.Center().x > picture.MaxX())
             fault(who + " has its name beside it");

@@ -86,6 +86,7 @@ TEST_F(SessionJourney, RetryRejoinsTheSameCharacterWithTheMapStillOnScreen) {
     OpenMenu(kBagMenu);
 
     CutLink();
+    ASSERT_TRUE(IsShown("Bag")) << "the cut leaves the windows to the rejoin";
     EXPECT_THAT(TextsOf("Hint"), Contains("Disconnected"));
     Shot("reconnect");
     GetGame().DeleteCharacter(Hero());

@@ -8,7 +8,6 @@
 #include "Scene/Map/MapMath.h"
 #include "Scene/Task/FTaskMgr.h"
 #include "Scene/Unit/FAnimationImpl.h"
-#include "Scene/Unit/OverHead.h"
 #include "Scene/Unit/ResourceCache.h"
 #include "Scene/Unit/UnitAdmin.h"
 #include "Scene/Unit/UnitNodes.h"
@@ -52,8 +51,7 @@ void IUnit::Init(std::unique_ptr<FAnimationImpl> animation) {
 Rect IUnit::MeasurePicture() const {
     Rect picture;
     for (const auto& [part, sprite] : m_Parts) {
-        if (!sprite->PictureRect().IsEmpty())
-            picture = OverHead::Span(picture, sprite->ToParent().Apply(sprite->PictureRect()));
+        if (!sprite->PictureRect().IsEmpty()) picture = picture.Union(sprite->ToParent().Apply(sprite->PictureRect()));
     }
     return picture;
 }
@@ -70,7 +68,7 @@ void IUnit::Update(float dt) {
 }
 
 void IUnit::GrowPicture() {
-    m_Picture = OverHead::Span(m_Picture, MeasurePicture());
+    m_Picture = m_Picture.Union(MeasurePicture());
 }
 
 Node* IUnit::GetHost() const {

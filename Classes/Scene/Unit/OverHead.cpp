@@ -22,13 +22,6 @@ bool Meet(const Taken& a, const Taken& b) {
 
 }  // namespace
 
-Rect Span(const Rect& a, const Rect& b) {
-    if (a.IsEmpty()) return b;
-    if (b.IsEmpty()) return a;
-    const float left = std::min(a.MinX(), b.MinX()), bottom = std::min(a.MinY(), b.MinY());
-    return {left, bottom, std::max(a.MaxX(), b.MaxX()) - left, std::max(a.MaxY(), b.MaxY()) - bottom};
-}
-
 Rect FaceOf(const Rect& picture) {
     const float depth = picture.size.height * kFaceDepth, margin = picture.size.width * kFaceMargin;
     return {picture.MinX() + margin, picture.MaxY() - depth, picture.size.width - 2 * margin, depth};
@@ -55,7 +48,7 @@ float RiseClear(std::span<const Taken> mover, std::span<const Taken> taken) {
 std::array<Taken, 3> Flight::Way(Point offset) const {
     const Rect from{start.origin + offset, start.size}, to{end.origin + offset, end.size};
     const double risen = begin + grow, arrived = risen + rise;
-    return {Taken{from, begin, risen}, Taken{Span(from, to), risen, arrived}, Taken{to, arrived, arrived + stay}};
+    return {Taken{from, begin, risen}, Taken{from.Union(to), risen, arrived}, Taken{to, arrived, arrived + stay}};
 }
 
 std::optional<Point> FindRoom(std::span<const Taken> mover, std::span<const Taken> taken, float step, float reach,

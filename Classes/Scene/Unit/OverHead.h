@@ -23,9 +23,6 @@ struct Taken {
     double until = std::numeric_limits<double>::infinity();
 };
 
-/// The smallest box that holds both; an empty one adds nothing.
-Rect Span(const Rect& a, const Rect& b);
-
 /// Where the face is in a figure's picture: its upper part, short of the edges at the sides.
 Rect FaceOf(const Rect& picture);
 

@@ -4,7 +4,6 @@
 #include "Engine/Widgets/BitmapTextWidget.h"
 #include "Engine/Widgets/PictureWidget.h"
 #include "Engine/Widgets/Text.h"
-#include "Scene/Unit/OverHead.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Hud/MainPanel.h"
 #include "UI/Hud/QuickViewPanel.h"
@@ -25,7 +24,7 @@ Rect DrawnBox(const Node& node, const Transform& aboveToScene) {
     const Transform toScene = aboveToScene * node.ToParent();
     const Rect sceneBox = toScene.Apply(node.ContentRect());
     Rect box = Draws(node) ? sceneBox : Rect{};
-    for (const auto& child : node.Children()) box = OverHead::Span(box, DrawnBox(*child, toScene));
+    for (const auto& child : node.Children()) box = box.Union(DrawnBox(*child, toScene));
     return node.IsClipping() ? box.Intersection(sceneBox) : box;
 }
 

@@ -12,7 +12,8 @@ namespace Builder {
 
 void PackCommonAtlas(const Folders& folders) {
     std::map<std::string, fs::path> files;
-    // Only the steps that draw frames have finished by now, so only their folders are looked into.
+    // The steps that draw frames, which have finished by now, leave them in `common` in their work folders; the
+    // other steps' folders may come and go meanwhile.
     for (const fs::path& step : ListTopFolders(folders.work.parent_path())) {
         for (const fs::path& file : ListTopFiles(step / "common", ".png")) {
             const std::string name = "common/" + file.filename().string();

@@ -18,6 +18,7 @@ namespace {
 
 std::mutex g_Mutex;
 std::vector<fs::path> g_Written;
+fs::path g_Scratch;
 
 template <typename Iterator, typename Wanted>
 std::vector<fs::path> List(const fs::path& folder, Wanted wanted) {
@@ -62,20 +63,28 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
     // Steps run side by side, so a file is whole or not there for the one beside, which may also remove a folder
     // that its own files leave empty just after it was made here: it is then made again.
     static std::atomic<int> s_Writes = 0;
-    const fs::path part = fmt::format("{}.{}-{}.part", file.string(), getpid(), s_Writes++);
+    const std::string name = fmt::format("{}-{}.part", getpid(), s_Writes++);
+    const fs::path part = g_Scratch.empty() ? fs::path(file.string() + '.' + name) : g_Scratch / name;
     constexpr int kTries = 3;
+    std::error_code failure;
     for (int tries = 1; tries <= kTries; ++tries) {
-        std::error_code failure;
         fs::create_directories(file.parent_path(), failure);
-        bool written = false;
-        {
-            std::ofstream stream(part, std::ios::binary);
-            written = stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush().good();
+        std::ofstream stream(part, std::ios::binary);
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        stream.close();
+        if (stream.fail()) {
+            failure = std::make_error_code(std::errc::io_error);
+        } else if (fs::rename(part, file, failure); !failure) {
+            return;
         }
-        if (written && (fs::rename(part, file, failure), !failure)) return;
-        fs::remove(part, failure);
+        std::error_code gone;
+        fs::remove(part, gone);
     }
-    Engine::LogError("{}: cannot be written", file.string());
+    Engine::LogError("{}: cannot be written: {}", file.string(), failure.message());
+}
+
+void SetScratchFolder(const fs::path& folder) {
+    g_Scratch = folder;
 }
 
 std::vector<fs::path> TakeWrittenFiles() {

@@ -18,6 +18,10 @@ std::vector<std::filesystem::path> ListTopFolders(const std::filesystem::path& f
 /// Creates the folders on the way, and logs an error when it cannot write. From any thread.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Where WriteFile keeps a file until it is whole: a folder on the output's disk that the step clears as it starts,
+/// so that nothing half-written is left in the output when a pack is stopped. Beside the file when none is set.
+void SetScratchFolder(const std::filesystem::path& folder);
+
 /// The files that WriteFile was given since the last call, in any order.
 std::vector<std::filesystem::path> TakeWrittenFiles();
 
