@@ -7,6 +7,8 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Login/LoginText.h"
 #include "Proxy/World/WorldText.h"
+#include "Scene/Unit/IUnit.h"
+#include "Scene/Unit/UnitNodes.h"
 #include "Server/Rules/WorldRules.h"
 #include "Store/Texts.h"
 #include "Tests/Journeys/WorldSteps.h"
@@ -109,6 +111,34 @@ INSTANTIATE_TEST_SUITE_P(With, DamagedContentJourney,
                                          Damage{"CutSheets", "(character|monster|npc|effect)/.*plist", Harm::Cut},
                                          Damage{"CutPictures", "\\.(png|jpg|ccz)", Harm::Cut},
                                          Damage{"NoFontsSoundsOrShaders", "\\.(ttf|fnt|mp3|fsh)", Harm::Remove}),
+                         [](const auto& info) { return info.param.name; });
+
+/// A unit stands without the part whose picture is damaged, and so again when its map is entered again. The file is
+/// read and logged once.
+using DamagedLookJourney = DamagedContentJourney;
+
+TEST_P(DamagedLookJourney, LeavesTheUnitWithoutThatPartOnEveryEntry) {
+    constexpr int kElder = 1;
+    Hero();
+    CopyAndDamageContent();
+    Launch({960, 640}, m_Content.Path());
+    const auto expectElderWithoutBody = [this](std::string_view entry) {
+        EXPECT_EQ(Unit(Npc(kElder)).GetPartSprite(AVATAR_BODY)->GetTexture(), nullptr) << entry;
+        EXPECT_TRUE(MapLabel("Elder Aldous")) << entry;
+    };
+    EnterWorld();
+    expectElderWithoutBody("on the first entry");
+    OpenMenu(kSettingsMenu);
+    Tap("System/bg/changerole");
+    Tap("SelectRole/bg/go");
+    WaitUntil([] { return MainProxy::Instance()->IsInGame() && !IsShown("Loading"); });
+    expectElderWithoutBody("on the second entry");
+    Quit();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::ContainsRegex(GetParam().files)));
+}
+
+INSTANTIATE_TEST_SUITE_P(With, DamagedLookJourney,
+                         testing::Values(Damage{"CutElderPicture", "npc/020001002\\.pvr\\.ccz", Harm::Cut}),
                          [](const auto& info) { return info.param.name; });
 
 /// The map table is read when the first character enters the world, which cannot be shown without its row.

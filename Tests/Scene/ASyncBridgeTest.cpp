@@ -64,6 +64,9 @@ TEST_F(UnitCreation, DoesNotWaitForADamagedTexture) {
     AnnounceMonster(1);
     FinishLoads();
     EXPECT_TRUE(Find(1));
+    AnnounceMonster(2);
+    FinishLoads();
+    EXPECT_TRUE(Find(2)) << "the picture that failed is not waited for again";
     EXPECT_THAT(m_Log.TakeErrors(), testing::SizeIs(1));
 }
 

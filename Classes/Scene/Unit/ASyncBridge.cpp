@@ -100,6 +100,8 @@ std::set<std::string> ASyncBridge::LoadMissingTextures(const UnitInfo& info) {
         cache.LoadAsync(file, [file](Texture*) {
             if (ASyncBridge* bridge = Existing()) bridge->LoadedTexture(file);
         });
+        // A file that has failed before is called back during the call, before this record waits for it.
+        if (!m_Loading.contains(file)) missing.erase(file);
     }
     return missing;
 }
