@@ -41,11 +41,19 @@ SpriteFrameCache& SpriteFrameCache::Instance() {
 bool SpriteFrameCache::AddSheet(std::string_view plistPath) {
     std::string key = Files::FullPath(plistPath);
     if (m_Sheets.contains(key)) return true;
-    std::optional<SpriteFramesByName> frames = LoadSpriteFrames(plistPath);
+    std::optional<SpriteFramesByName> frames = ReadSheet(plistPath);
     if (!frames) return false;
     m_Frames.merge(*frames);
     m_Sheets.insert(std::move(key));
     return true;
+}
+
+std::optional<SpriteFramesByName> SpriteFrameCache::ReadSheet(std::string_view plistPath) {
+    std::string key = Files::FullPath(plistPath);
+    if (m_Failed.contains(key)) return std::nullopt;
+    std::optional<SpriteFramesByName> frames = LoadSpriteFrames(plistPath);
+    if (!frames) m_Failed.insert(std::move(key));
+    return frames;
 }
 
 SpriteFrame* SpriteFrameCache::Find(std::string_view name) const {
@@ -56,6 +64,7 @@ SpriteFrame* SpriteFrameCache::Find(std::string_view name) const {
 void SpriteFrameCache::RemoveAll() {
     m_Frames.clear();
     m_Sheets.clear();
+    m_Failed.clear();
 }
 
 }  // namespace Engine

@@ -93,6 +93,21 @@ TEST_F(TextureCacheTest, ASheetIsAddedOnceAndOneThatOverrunsItsTextureIsRefused)
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("bad.plist")));
 }
 
+TEST_F(TextureCacheTest, ADamagedSheetIsReadAndLoggedOnceUntilTheCachesAreCleared) {
+    m_Content.Write("art/sheet.plist", "<plist><dict>");
+    SpriteFrameCache& frames = SpriteFrameCache::Instance();
+    for (const char* path : {"art/sheet.plist", "art/./sheet.plist"}) {
+        EXPECT_FALSE(frames.AddSheet(path)) << path;
+        EXPECT_FALSE(frames.ReadSheet(path)) << path;
+    }
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("art/sheet.plist")));
+
+    m_Content.Write("art/sheet.plist", EncodeSpriteSheet({"glass.png", {{"a.png", {0, 0, 8, 4}, {}, {8, 4}, false}}}));
+    frames.RemoveAll();
+    EXPECT_TRUE(frames.AddSheet("art/sheet.plist"));
+    EXPECT_TRUE(frames.Find("a.png"));
+}
+
 TEST(RectPackerTest, RectanglesNeverOverlapAndAllSpaceComesBack) {
     constexpr int kSide = 512;
     RectPacker packer(kSide, kSide);

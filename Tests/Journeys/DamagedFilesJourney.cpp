@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(With, DamagedContentJourney,
                                          Damage{"NoFontsSoundsOrShaders", "\\.(ttf|fnt|mp3|fsh)", Harm::Remove}),
                          [](const auto& info) { return info.param.name; });
 
-/// A unit stands without the part whose picture is damaged, and so again when its map is entered again. The file is
-/// read and logged once.
+/// A unit stands without the part whose picture or sheet is damaged, and so again when its map is entered again. The
+/// file is read and logged once.
 using DamagedLookJourney = DamagedContentJourney;
 
 TEST_P(DamagedLookJourney, LeavesTheUnitWithoutThatPartOnEveryEntry) {
@@ -138,7 +138,8 @@ TEST_P(DamagedLookJourney, LeavesTheUnitWithoutThatPartOnEveryEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(With, DamagedLookJourney,
-                         testing::Values(Damage{"CutElderPicture", "npc/020001002\\.pvr\\.ccz", Harm::Cut}),
+                         testing::Values(Damage{"CutElderPicture", "npc/020001002\\.pvr\\.ccz", Harm::Cut},
+                                         Damage{"CutElderSheet", "npc/020001002\\.plist", Harm::Cut}),
                          [](const auto& info) { return info.param.name; });
 
 /// The map table is read when the first character enters the world, which cannot be shown without its row.

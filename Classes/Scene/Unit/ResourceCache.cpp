@@ -5,7 +5,8 @@
 
 void ResourceCache::addAvatarSpriteFrames(const AvatarKEY& key) {
     if (m_Frames.contains(key) || !Engine::Files::Exists(key.SheetFile())) return;
-    const std::optional<Engine::SpriteFramesByName> sheet = Engine::LoadSpriteFrames(key.SheetFile());
+    const std::optional<Engine::SpriteFramesByName> sheet =
+        Engine::SpriteFrameCache::Instance().ReadSheet(key.SheetFile());
     if (!sheet) return;
 
     std::vector<Ref<SpriteFrame>>& frames = m_Frames[key];
