@@ -147,12 +147,12 @@ TEST_F(ContentBuilder, AMapWithTilesetsOfItsOwnGoesInAsItIsOnceItsFilesAreThere)
 
 TEST_F(ContentBuilder, AMapWithoutAnOverviewGetsOneDrawnFromWhatItShows) {
     WriteOwnMap();
-    m_Source.Write("Maps/glade/glade.tmx", R"(<map width="2" height="1" tilewidth="32" tileheight="32">
+    m_Source.Write("Maps/glade/glade.tmx", R"(<map width="3" height="1" tilewidth="32" tileheight="32">
         <tileset firstgid="1" source="grass.tsx"/>
-        <layer name="ground"><data encoding="csv">2,1</data></layer>
+        <layer name="ground"><data encoding="csv">2,1,1</data></layer>
         <layer name="walls"><properties><property name="block" value=""/></properties>
-          <data encoding="csv">1,1</data></layer>
-        <layer name="hidden" visible="0"><data encoding="csv">1,1</data></layer></map>)");
+          <data encoding="csv">1,1,1</data></layer>
+        <layer name="hidden" visible="0"><data encoding="csv">1,1,1</data></layer></map>)");
     m_Source.Write("Maps/glade/grass.tsx", R"(<tileset name="grass" tilewidth="32" tileheight="32" tilecount="2">
         <image source="grass.png" width="64" height="32"/></tileset>)");
     Image tiles{64, 32, {}};
@@ -164,9 +164,9 @@ TEST_F(ContentBuilder, AMapWithoutAnOverviewGetsOneDrawnFromWhatItShows) {
     ASSERT_TRUE(Pack("maps")) << Complaints();
 
     const Image drawn = LoadImage("scene/glade/glade.png").value();
-    ASSERT_EQ(Size(drawn.width, drawn.height), Size(864, 432)) << "as wide as the game's overviews";
-    EXPECT_EQ(drawn.At(216, 216), (Rgba4{0, 0, 220, 255})) << "the second tile, on the left";
-    EXPECT_EQ(drawn.At(648, 216), (Rgba4{220, 0, 0, 255}));
+    ASSERT_EQ(Size(drawn.width, drawn.height), Size(864, 288)) << "as wide as the game's overviews";
+    EXPECT_EQ(drawn.At(144, 144), (Rgba4{0, 0, 220, 255})) << "the second tile, on the left";
+    for (const int x : {432, 575, 576, 720}) EXPECT_EQ(drawn.At(x, 144), (Rgba4{220, 0, 0, 255})) << "no seam at " << x;
 
     m_Source.Write("Maps/glade/glade.png", EncodePng({4, 2, std::vector<uint8_t>(4 * 2 * 4, 90)}));
     ASSERT_TRUE(Pack("maps")) << Complaints();

@@ -86,19 +86,26 @@ void DrawTile(Canvas& overview, const Canvas& picture, const Engine::TmxTileset&
         cairo_transform(cairo, &across);
     }
     cairo_set_source_surface(cairo, picture.Surface(), -source.origin.x, -source.origin.y);
+    // Each pixel from the tile's own, or its edges would blend with the next tile or with nothing, and show as seams.
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
     cairo_paint_with_alpha(cairo, opacity);
+}
+
+/// The map as it is, or as much smaller as a picture must be.
+Canvas WholeMap(const Engine::TmxMap& map) {
+    const Engine::Size size(map.width * map.tileWidth, map.height * map.tileHeight);
+    const double scale = std::min({1.0f, Engine::Image::kMaxSide / size.width, Engine::Image::kMaxSide / size.height});
+    Canvas whole(std::max(1L, std::lround(size.width * scale)), std::max(1L, std::lround(size.height * scale)));
+    // Whole pixels, or the edges of the tiles would show as seams.
+    cairo_set_antialias(whole.Cairo(), CAIRO_ANTIALIAS_NONE);
+    whole.Scale(scale, scale);
+    return whole;
 }
 
 /// What the editor shows of the map, back to front, scaled to the width of the game's overviews; walls are left out
 /// as the game leaves them out.
 Canvas DrawOverview(Engine::TmxMap& map) {
-    const Engine::Size size(map.width * map.tileWidth, map.height * map.tileHeight);
-    const double scale = std::min(kOverviewWidth / size.width, Engine::Image::kMaxSide / size.height);
-    Canvas overview(std::max(1L, std::lround(size.width * scale)), std::max(1L, std::lround(size.height * scale)));
-    // Whole pixels, or the edges of the tiles would show as seams.
-    cairo_set_antialias(overview.Cairo(), CAIRO_ANTIALIAS_NONE);
-    overview.Scale(scale, scale);
-
+    Canvas whole = WholeMap(map);
     std::vector<Canvas> pictures;
     for (Engine::TmxTileset& tileset : map.tilesets) {
         const Canvas& picture = pictures.emplace_back(LoadPicture(tileset.image));
@@ -108,7 +115,7 @@ Canvas DrawOverview(Engine::TmxMap& map) {
         const Engine::TmxTileset* tileset = map.TilesetOf(gid);
         if (!tileset) return;
         const Canvas& picture = pictures[tileset - map.tilesets.data()];
-        DrawTile(overview, picture, *tileset, gid, bottomLeft - Point(0, tileset->tileSize.height), opacity);
+        DrawTile(whole, picture, *tileset, gid, bottomLeft - Point(0, tileset->tileSize.height), opacity);
     };
 
     std::map<int, std::function<void()>> backToFront;
@@ -123,7 +130,7 @@ Canvas DrawOverview(Engine::TmxMap& map) {
     }
     for (const Engine::TmxImageLayer& layer : map.imageLayers) {
         if (!layer.visible || layer.image.empty()) continue;
-        backToFront[layer.stackIndex] = [&] { overview.Draw(LoadPicture(layer.image), layer.offset, layer.opacity); };
+        backToFront[layer.stackIndex] = [&] { whole.Draw(LoadPicture(layer.image), layer.offset, layer.opacity); };
     }
     for (const Engine::TmxObjectGroup& group : map.objectGroups) {
         if (!group.visible) continue;
@@ -135,6 +142,12 @@ Canvas DrawOverview(Engine::TmxMap& map) {
         };
     }
     for (const auto& [index, paint] : backToFront) paint();
+
+    const double scale = std::min(static_cast<double>(kOverviewWidth) / whole.Width(),
+                                  static_cast<double>(Engine::Image::kMaxSide) / whole.Height());
+    Canvas overview(std::max(1L, std::lround(whole.Width() * scale)),
+                    std::max(1L, std::lround(whole.Height() * scale)));
+    overview.Scale(scale, scale).Draw(whole, {});
     return overview;
 }
 
