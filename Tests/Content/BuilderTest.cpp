@@ -109,8 +109,29 @@ TEST_F(ContentBuilder, RefusesBadSourcesAndNamesThem) {
 
 TEST_F(ContentBuilder, AMapWithTilesetsOfItsOwnGoesInAsItIsOnceItsFilesAreThere) {
     WriteOwnMap();
-    EXPECT_FALSE(Pack("maps"));
-    EXPECT_THAT(Complaints(), HasSubstr("scene/glade/glade.tmx: scene/glade/grass.png is missing"));
+    // Public maps keep their tilesets and pictures in folders beside the map's, which the copy in the content lacks.
+    const struct {
+        const char* file;
+        const char* path;
+        const char* complaint;
+    } cases[] = {
+        {"Maps/glade/glade.tmx", "../tilesets/grass.tsx", "Maps/glade/glade.tmx:2 asks for ../tilesets/grass.tsx"},
+        {"Maps/glade/grass.tsx", "../graphics/tiles/grass.png",
+         "Maps/glade/grass.tsx:2 asks for ../graphics/tiles/grass.png"},
+        {"Maps/glade/grass.tsx", "grass.png", "Maps/glade/grass.tsx:2 asks for grass.png"},
+    };
+    for (const auto& [file, path, complaint] : cases) {
+        const std::string written = Files::Read((m_Source.Path() / file).string()).value();
+        const std::string bare = fs::path(path).filename().string();
+        std::string asking = written;
+        asking.replace(asking.find(bare), bare.size(), path);
+        m_Source.Write(file, asking);
+        EXPECT_FALSE(Pack("maps")) << path;
+        const fs::path where = (m_Output.Path() / "scene/glade" / path).lexically_normal();
+        EXPECT_THAT(Complaints(),
+                    HasSubstr(fmt::format("{}, which is not in the content: {}\n", complaint, where.string())));
+        m_Source.Write(file, written);
+    }
 
     m_Source.Write("Maps/glade/grass.png", EncodePng({32, 32, std::vector<uint8_t>(32 * 32 * 4, 200)}));
     ASSERT_TRUE(Pack("maps")) << Complaints();
@@ -122,6 +143,34 @@ TEST_F(ContentBuilder, AMapWithTilesetsOfItsOwnGoesInAsItIsOnceItsFilesAreThere)
     fs::rename(m_Source.Path() / "Maps/glade/glade.tmx", m_Source.Path() / "Maps/glade/meadow.tmx");
     EXPECT_FALSE(Pack("maps"));
     EXPECT_THAT(Complaints(), HasSubstr("holds no glade.tmx"));
+}
+
+TEST_F(ContentBuilder, AMapWithoutAnOverviewGetsOneDrawnFromWhatItShows) {
+    WriteOwnMap();
+    m_Source.Write("Maps/glade/glade.tmx", R"(<map width="3" height="1" tilewidth="32" tileheight="32">
+        <tileset firstgid="1" source="grass.tsx"/>
+        <layer name="ground"><data encoding="csv">2,1,1</data></layer>
+        <layer name="walls"><properties><property name="block" value=""/></properties>
+          <data encoding="csv">1,1,1</data></layer>
+        <layer name="hidden" visible="0"><data encoding="csv">1,1,1</data></layer></map>)");
+    m_Source.Write("Maps/glade/grass.tsx", R"(<tileset name="grass" tilewidth="32" tileheight="32" tilecount="2">
+        <image source="grass.png" width="64" height="32"/></tileset>)");
+    Image tiles{64, 32, {}};
+    for (int pixel = 0; pixel < 64 * 32; ++pixel) {
+        const bool left = pixel % 64 < 32;
+        tiles.pixels.insert(tiles.pixels.end(), {uint8_t(left ? 220 : 0), 0, uint8_t(left ? 0 : 220), 255});
+    }
+    m_Source.Write("Maps/glade/grass.png", EncodePng(tiles));
+    ASSERT_TRUE(Pack("maps")) << Complaints();
+
+    const Image drawn = LoadImage("scene/glade/glade.png").value();
+    ASSERT_EQ(Size(drawn.width, drawn.height), Size(864, 288)) << "as wide as the game's overviews";
+    EXPECT_EQ(drawn.At(144, 144), (Rgba4{0, 0, 220, 255})) << "the second tile, on the left";
+    for (const int x : {432, 575, 576, 720}) EXPECT_EQ(drawn.At(x, 144), (Rgba4{220, 0, 0, 255})) << "no seam at " << x;
+
+    m_Source.Write("Maps/glade/glade.png", EncodePng({4, 2, std::vector<uint8_t>(4 * 2 * 4, 90)}));
+    ASSERT_TRUE(Pack("maps")) << Complaints();
+    EXPECT_EQ(LoadImage("scene/glade/glade.png").value().width, 4) << "the map's own overview";
 }
 
 /// Every file under the folder, by its path within it.
@@ -142,7 +191,7 @@ TEST_F(ContentBuilder, PackingIntoAPackedFolderGivesWhatAFreshFolderGets) {
 
     fs::remove(m_Source.Path() / "Maps/glade/grass.png");
     EXPECT_FALSE(Pack("maps")) << "the old picture is no excuse";
-    EXPECT_THAT(Complaints(), HasSubstr("scene/glade/grass.png is missing"));
+    EXPECT_THAT(Complaints(), HasSubstr("asks for grass.png, which is not in the content"));
 
     fs::remove(m_Source.Path() / "Maps/glade/notes.txt");
     m_Source.Write("Maps/glade/grass.png", EncodePng({32, 32, std::vector<uint8_t>(32 * 32 * 4, 90)}));

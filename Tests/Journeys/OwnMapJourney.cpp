@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -105,30 +104,6 @@ int Willows(int col, int row) {
     return (col % 7 == 3 && (row == 6 || row == 19)) ? kWillow : 0;
 }
 
-/// The map as the editor exports it as a picture: the ground, with the willows standing on their cells.
-Image Overview() {
-    const Image tiles = GladeTiles(), willow = Willow();
-    Image map = Painted(kColumns * kTile, kRows * kTile, [&](int x, int y) {
-        const int col = x / kTile, row = y / kTile;
-        return tiles.At((Ground(col, row) - 1) * kTile + x % kTile, y % kTile);
-    });
-    for (int row = 0; row < kRows; ++row) {
-        for (int col = 0; col < kColumns; ++col) {
-            if (!Willows(col, row)) continue;
-            for (int y = 0; y < willow.height; ++y) {
-                for (int x = 0; x < willow.width; ++x) {
-                    const int mapY = (row + 1) * kTile - willow.height + y;
-                    if (willow.At(x, y).a == 0 || mapY < 0) continue;
-                    const size_t at = (static_cast<size_t>(mapY) * map.width + col * kTile + x) * Image::kBytesPerPixel;
-                    const Engine::Rgba4 pixel = willow.At(x, y);
-                    std::ranges::copy(std::array{pixel.r, pixel.g, pixel.b, pixel.a}, map.pixels.begin() + at);
-                }
-            }
-        }
-    }
-    return map;
-}
-
 /// Step `number` of "A map of your own" in docs/maps.md, up to the next.
 std::string DocStep(int number) {
     const std::string doc = Engine::Files::Read(LV_SOURCE_DIR "/docs/maps.md").value();
@@ -163,27 +138,26 @@ protected:
         fs::copy(Player::DefaultSettings().contentDir, m_Content.Path(), fs::copy_options::recursive);
     }
 
-    /// Its folder, tilesets, pictures and overview.
-    void MakeTheMap(Point cityStart) const {
-        m_Source.Write("Maps/glade/glade_tiles.png", Engine::EncodePng(GladeTiles()));
-        m_Source.Write("Maps/glade/willow.png", Engine::EncodePng(Willow()));
-        m_Source.Write("Maps/glade/glade.png", Engine::EncodePng(Overview()));
-        m_Source.Write("Maps/glade/glade_tiles.tsx", R"(<?xml version="1.0" encoding="UTF-8"?>
+    /// As public maps lay them out, with the tilesets and their pictures in folders beside the map's, and a warp.
+    void DownloadTheMap(Point cityStart) const {
+        m_Download.Write("graphics/tiles/glade_tiles.png", Engine::EncodePng(GladeTiles()));
+        m_Download.Write("graphics/tiles/willow.png", Engine::EncodePng(Willow()));
+        m_Download.Write("tilesets/glade_tiles.tsx", R"(<?xml version="1.0" encoding="UTF-8"?>
 <tileset version="1.10" tiledversion="1.10.2" name="glade" tilewidth="32" tileheight="32" tilecount="3" columns="3">
- <image source="glade_tiles.png" width="96" height="32"/>
+ <image source="../graphics/tiles/glade_tiles.png" width="96" height="32"/>
 </tileset>
 )");
-        m_Source.Write("Maps/glade/willow.tsx", R"(<?xml version="1.0" encoding="UTF-8"?>
+        m_Download.Write("tilesets/willow.tsx", R"(<?xml version="1.0" encoding="UTF-8"?>
 <tileset version="1.10" tiledversion="1.10.2" name="willow" tilewidth="64" tileheight="96" tilecount="1" columns="1">
- <image source="willow.png" width="64" height="96"/>
+ <image source="../graphics/tiles/willow.png" width="64" height="96"/>
 </tileset>
 )");
-        m_Source.Write("Maps/glade/glade.tmx",
-                       fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
+        m_Download.Write("maps/glade.tmx",
+                         fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" width="{0}" height="{1}"
-     tilewidth="32" tileheight="32" infinite="0" nextlayerid="6" nextobjectid="3">
- <tileset firstgid="1" source="glade_tiles.tsx"/>
- <tileset firstgid="4" source="willow.tsx"/>
+     tilewidth="32" tileheight="32" infinite="0" nextlayerid="7" nextobjectid="4">
+ <tileset firstgid="1" source="../tilesets/glade_tiles.tsx"/>
+ <tileset firstgid="4" source="../tilesets/willow.tsx"/>
  <layer id="1" name="ground" width="{0}" height="{1}"><data encoding="csv">
 {2}</data></layer>
  <layer id="2" name="rocks" width="{0}" height="{1}" visible="0">
@@ -199,6 +173,9 @@ protected:
    <data encoding="csv">
 {4}</data></layer>
  </group>
+ <objectgroup id="6" name="exits" visible="0">
+  <object id="3" name="To Lanternvale" type="warp" x="288" y="384" width="32" height="32"/>
+ </objectgroup>
  <objectgroup id="4" name="spawns">
   <object id="1" name="Arrival" type="start" x="464" y="400"/>
   <object id="2" name="To Lanternvale" type="jump" x="304" y="400">
@@ -211,9 +188,19 @@ protected:
  </objectgroup>
 </map>
 )",
-                                   kColumns, kRows, Csv(Ground), Csv(Walls), Csv(Willows), cityStart.x, cityStart.y));
+                                     kColumns, kRows, Csv(Ground), Csv(Walls), Csv(Willows), cityStart.x, cityStart.y));
     }
 
+    /// As step 1 of the doc says: the files copied into the map's folder, and the command of the step run on them.
+    bool BringInTheMap() const {
+        const fs::path folder = m_Source.Path() / "Maps/glade";
+        fs::create_directories(folder);
+        for (const char* file : {"maps/glade.tmx", "tilesets/glade_tiles.tsx", "tilesets/willow.tsx",
+                                 "graphics/tiles/glade_tiles.png", "graphics/tiles/willow.png"}) {
+            fs::copy(m_Download.Path() / file, folder);
+        }
+        return Run(CodeBlock(DocStep(1), "sh"), {{"Content/Maps/glade", folder.string()}});
+    }
     /// As step 7 of the doc says, with its row.
     void AddTheRow() const {
         const std::string step = DocStep(7);
@@ -239,24 +226,27 @@ protected:
         m_Source.Write("Maps/lanternvale.tmx", city);
     }
 
-    /// The commands of step 9 of the doc, on the copies of the sources and the content.
+    /// The commands of step 9 of the doc, on the copies of the sources and the content, with the packer of this build.
     bool Pack() const {
-        std::istringstream commands(CodeBlock(DocStep(9), "sh"));
-        int run = 0;
-        for (std::string command; std::getline(commands, command); ++run) {
-            for (const auto& [word, meaning] :
-                 {std::pair<std::string, std::string>{"build/release/bin/lanternvale-pack", LV_PACK_PROGRAM},
-                  {"SOURCES", m_Source.Path().string()},
-                  {"CONTENT", m_Content.Path().string()}}) {
-                const size_t at = command.find(word);
-                if (at == std::string::npos) return false;
-                command.replace(at, word.size(), fmt::format("'{}'", meaning));
-            }
-            if (std::system(fmt::format("{} 2>>'{}'", command, (m_Source.Path() / "log").string()).c_str()) != 0) {
-                return false;
+        return Run(CodeBlock(DocStep(9), "sh"), {{"build/release/bin/lanternvale-pack", LV_PACK_PROGRAM},
+                                                 {"build/sanitize/bin/lanternvale-pack", LV_PACK_PROGRAM},
+                                                 {"SOURCES", m_Source.Path().string()},
+                                                 {"CONTENT", m_Content.Path().string()}});
+    }
+
+    /// Runs the lines of a block as one script, once each word has been replaced by its meaning, which must be there.
+    bool Run(std::string script, const std::vector<std::pair<std::string, std::string>>& meanings) const {
+        for (const auto& [word, meaning] : meanings) {
+            const size_t at = script.find(word);
+            if (at == std::string::npos) return false;
+            for (size_t next = at; next != std::string::npos; next = script.find(word, next + meaning.size() + 2)) {
+                script.replace(next, word.size(), fmt::format("'{}'", meaning));
             }
         }
-        return run > 0;
+        const fs::path file = m_Source.Path() / "commands.sh";
+        m_Source.Write("commands.sh", "set -e\n" + script);
+        return std::system(fmt::format("sh '{}' 2>>'{}'", file.string(), (m_Source.Path() / "log").string()).c_str()) ==
+               0;
     }
     std::string PackLog() const { return Engine::Files::Read((m_Source.Path() / "log").string()).value_or(""); }
 
@@ -286,13 +276,17 @@ protected:
         throw std::runtime_error("the city has no room beside its start");
     }
 
+    TempDir m_Download;
     TempDir m_Source;
     TempDir m_Content;
 };
 
 TEST_F(OwnMapJourney, AMapMadeInTiledWithSmallTilesIsPackedAndWalkedOn) {
     const auto [cityStart, gate] = CityStartAndGate();
-    MakeTheMap(cityStart);
+    EXPECT_THAT(DocStep(5), testing::HasSubstr(fmt::format("`map` 1001, `x` {} and `y` {}", cityStart.x, cityStart.y)))
+        << "the way back to the town's start";
+    DownloadTheMap(cityStart);
+    ASSERT_TRUE(BringInTheMap()) << PackLog();
     AddTheRow();
     AddTheExit(gate);
     ASSERT_TRUE(Pack()) << PackLog();
@@ -306,9 +300,16 @@ TEST_F(OwnMapJourney, AMapMadeInTiledWithSmallTilesIsPackedAndWalkedOn) {
     EXPECT_EQ(glade.CenterOf(glade.TileAt(PositionOf(KeyOf(Hero())))), glade.CenterOf({14, 12}));
     Wait(0.5f);
     Shot("own_map_arrival");
-    Tap(kAutoPlaySwitch);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("the warps in \"exits\"")));
 
     const Point goal = glade.CenterOf({26, 12});
+    TapGround(goal);
+    Wait(0.5f);
+    EXPECT_EQ(glade.TileAt(PositionOf(KeyOf(Hero()))), Server::Tile(14, 12)) << "auto-play is on, as the doc warns";
+    EXPECT_EQ(TextOf(fmt::format("{}/Label_HangUp_Cancle", kAutoPlaySwitch)), "Stop");
+    Tap(kAutoPlaySwitch);
+    EXPECT_EQ(TextOf(fmt::format("{}/Label_HangUp", kAutoPlaySwitch)), "Auto");
+
     TapGround(goal);
     WaitUntil([&] {
         EXPECT_TRUE(glade.IsWalkable(glade.TileAt(Server::PositionOf(Hero())))) << "the rock is walked around";

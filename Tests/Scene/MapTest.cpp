@@ -224,6 +224,7 @@ TEST_F(Map, DrawsGroupsImageLayersAndTileObjectsInTheOrderOfTheFile) {
       </group>
       <objectgroup name="shrubs"><properties><property name="order" value=""/></properties>
         <object gid="2" x="64" y="128" rotation="45"/><object gid="2" x="0" y="0" visible="0"/></objectgroup>
+      <objectgroup name="portals" visible="0"><object class="Warp" x="0" y="0" width="32" height="32"/></objectgroup>
     </map>)");
     const Ref<TMXTiledMapEx> map = TMXTiledMapEx::create(path);
     ASSERT_TRUE(map);
@@ -231,7 +232,8 @@ TEST_F(Map, DrawsGroupsImageLayersAndTileObjectsInTheOrderOfTheFile) {
     EXPECT_THAT(m_Log.TakeWarnings(),
                 testing::ElementsAre(testing::AllOf(testing::HasSubstr("maps/grove.tmx: left out"),
                                                     testing::HasSubstr("the offset of \"walls\""),
-                                                    testing::HasSubstr("the turns of the tiles in \"shrubs\""))));
+                                                    testing::HasSubstr("the turns of the tiles in \"shrubs\""),
+                                                    testing::HasSubstr("the warps in \"portals\""))));
 
     const std::vector<SpriteEx*> ordered = TreesWithViewAt(map.Get(), 0);
     std::map<int, Node*> layers;

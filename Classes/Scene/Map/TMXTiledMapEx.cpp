@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 
@@ -33,6 +35,12 @@ double DepthOffsetOf(const Engine::TmxMap& map, uint32_t gid) {
     if (properties == map.tileProperties.end()) return 0;
     const auto offset = properties->second.find("zoff");
     return offset == properties->second.end() ? 0 : std::strtod(offset->second.c_str(), nullptr);
+}
+
+/// Some maps mark their exits so; the game's are the "jump" objects of "spawns", which the server reads.
+bool IsWarp(const Engine::TmxObject& object) {
+    return std::ranges::equal(object.type, std::string_view("warp"),
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 /// From a file's offset, whose y counts down.
@@ -130,6 +138,8 @@ void TMXTiledMapEx::AddImageLayer(const Engine::TmxImageLayer& layer) {
 
 // A tile object's origin is the bottom of the row that it stands in, which sorts it.
 void TMXTiledMapEx::AddTileObjects(const Engine::TmxMap& map, const Engine::TmxObjectGroup& group) {
+    if (std::ranges::any_of(group.objects, IsWarp))
+        Engine::LeaveOut(m_LeftOut, fmt::format("the warps in \"{}\"", group.name));
     if (!group.visible) return;
     const bool ordered = group.properties.contains("order");
     Node* parent = nullptr;

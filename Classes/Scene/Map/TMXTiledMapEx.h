@@ -15,7 +15,7 @@
 /// streamed as those of an "object" layer are, and sorted with the units when it has "order".
 class TMXTiledMapEx : public Node {
 public:
-    /// Null when the file cannot be read. Logs one warning that names what of it cannot be shown.
+    /// Null when the file cannot be read. Logs one warning that names what of it cannot be shown, and its warps.
     static Ref<TMXTiledMapEx> create(std::string_view tmxPath);
     explicit TMXTiledMapEx(const Engine::TmxMap& map);
 

@@ -6,12 +6,11 @@
 #include <sstream>
 
 #include "Content/Builder/Scenery/Ground.h"
+#include "Content/Builder/Scenery/OwnMaps.h"
 #include "Content/Builder/Steps.h"
 #include "Content/Builder/Tools/Disk.h"
 #include "Content/Builder/Tools/Parallel.h"
 #include "Content/Builder/Tools/Pictures.h"
-#include "Engine/Base/Files.h"
-#include "Engine/Base/Log.h"
 #include "Engine/Formats/TmxMap.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +20,6 @@ namespace {
 
 using namespace Scenery;
 
-constexpr int kOverviewWidth = 864;
 constexpr double kLightRadius = 116;
 /// Above the ids of the tilesets that maps are painted with.
 constexpr int kFirstGroundGid = 1000;
@@ -190,25 +188,6 @@ private:
     const Mood* m_Mood = nullptr;
 };
 
-/// A map made with tilesets of its own lies in a folder of its name with its tilesets, pictures and overview, and
-/// goes into the game as it is.
-void CopyOwnMap(const fs::path& folder, const fs::path& scene) {
-    const std::string name = folder.filename().string();
-    if (!fs::exists(folder / (name + ".tmx"))) {
-        throw std::runtime_error(fmt::format("{}: holds no {}.tmx", folder.string(), name));
-    }
-    for (const fs::path& file : ListFiles(folder)) CopyFile(file, scene / file.lexically_relative(folder));
-    const std::string path = fmt::format("scene/{0}/{0}.tmx", name);
-    const std::optional<Engine::TmxMap> map = Engine::LoadTmxMap(path);
-    if (!map) return;
-    std::vector<std::string> pictures;
-    for (const Engine::TmxTileset& tileset : map->tilesets) pictures.push_back(tileset.image);
-    for (const Engine::TmxImageLayer& layer : map->imageLayers) pictures.push_back(layer.image);
-    for (const std::string& picture : pictures) {
-        if (!picture.empty() && !Engine::Files::Exists(picture)) Engine::LogError("{}: {} is missing", path, picture);
-    }
-}
-
 }  // namespace
 
 void BakeMaps(const Folders& folders) {
@@ -218,10 +197,13 @@ void BakeMaps(const Folders& folders) {
     ParallelForEach(sheets, [&](DrawnSheet& sheet) { DrawTileset(folders, sheet); });
 
     std::vector<fs::path> files;
+    std::vector<OwnMap> ownMaps;
     for (const fs::directory_entry& entry : fs::directory_iterator(folders.source / "Maps")) {
-        if (entry.is_directory()) CopyOwnMap(entry.path(), folders.output / "scene" / entry.path().filename());
+        if (entry.is_directory()) ownMaps.push_back({entry.path(), folders.output / "scene" / entry.path().filename()});
         if (entry.path().extension() == ".tmx") files.push_back(entry.path());
     }
+    for (const OwnMap& map : ownMaps) CopyOwnMap(map);
+    for (const OwnMap& map : ownMaps) CheckOwnMap(map, folders.output);
     ParallelForEach(files,
                     [&](const fs::path& file) { MapBaker(file, sheets).Bake(folders.output / "scene" / file.stem()); });
 }

@@ -17,6 +17,8 @@ using Figures::Rgb;
 
 /// The side of a map's cell, in pixels.
 inline constexpr int kCell = 64;
+/// Of the picture of a map that the mini map shows.
+inline constexpr int kOverviewWidth = 864;
 
 inline constexpr Rgb kWood = 0x9a6a3e;
 inline constexpr Rgb kDarkWood = 0x5e3d28;
