@@ -58,6 +58,8 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     Tap(Tab(TopListPanel::PAGE_MONEY));
     EXPECT_EQ(TextOf(Cell(0, 1)), Resident::kBrenna);
     EXPECT_EQ(TextOf(Cell(0, 4)), "1480000");
+    // A purse is shown in three coins elsewhere; here it is counted in the smallest, and the column says so.
+    EXPECT_EQ(TextOf(Page("titlebk/t4")), "Copper");
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(6));
     Tap(Tab(TopListPanel::PAGE_GRADE));
     EXPECT_EQ(TextOf(Page("titlebk/t4")), "Power");
@@ -147,7 +149,7 @@ TEST_F(RankingJourney, TheWindowComesBackOnTheLastTabAfterALogout) {
     EXPECT_THAT(Asked(), ElementsAre(pb::TOP_MONEY));
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_MONEY));
     EXPECT_FALSE(IsLit(TopListPanel::PAGE_LEVEL));
-    EXPECT_EQ(TextOf(Page("titlebk/t4")), "Coins");
+    EXPECT_EQ(TextOf(Page("titlebk/t4")), "Copper");
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(6));
 
     // A tab beyond the last list is not asked for and leaves the shown list current.
