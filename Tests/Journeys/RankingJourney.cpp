@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "ProtoCommon/ProtoTopList.pb.h"
 #include "Proxy/TopList/TopListText.h"
 #include "Server/Residents.h"
@@ -67,7 +70,7 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     Tap(Tab(TopListPanel::PAGE_GUILD));
     EXPECT_THAT(TextsOf(Page("titlebk")), ElementsAre("Rank", "Guild", "Master", "Realm", "Power"));
     EXPECT_THAT(TextsOf(Page("lists/0")),
-                ElementsAre("1", Resident::kLamplighters, Resident::kAldric, "Tidewatch", "2"));
+                ElementsAre("1", Resident::kLamplighters, Resident::kAldric, "Tidewatch", testing::_));
     EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidekeepers, Resident::kHearthguard));
     EXPECT_EQ(TextOf(Page("orderinfo")), TextOrEmpty(TopListText::NotRanked));
     Shot("toplist_panel");
@@ -86,6 +89,25 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_GUILD));
     EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidekeepers, Resident::kHearthguard, "Wards"));
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(4));
+}
+
+// The one column title serves both lists: a guild's power is what its members' powers add up to.
+TEST_F(RankingJourney, AGuildsPowerIsThatOfItsMembersTogether) {
+    EnterWorld();
+    Tap(kTopListButton);
+    Tap(Tab(TopListPanel::PAGE_GRADE));
+    std::map<std::string, int> power;
+    for (int row = 0; const std::string& name : Names()) power[name] = std::stoi(TextOf(Cell(row++, 4)));
+    Tap(Tab(TopListPanel::PAGE_GUILD));
+    const std::vector<std::string> guilds = Names();
+    ASSERT_THAT(guilds, Not(IsEmpty()));
+    for (int row = 0; const std::string& name : guilds) {
+        int members = 0;
+        for (const auto& member : GetGame().Get<Server::GuildRules>().FindGuild(name)->members) {
+            members += power.at(member.who->Name());
+        }
+        EXPECT_EQ(TextOf(Cell(row++, 4)), std::to_string(members)) << name;
+    }
 }
 
 TEST_F(RankingJourney, RowsThatTheTablesCannotNameLeaveNoStaleEntriesBehind) {
