@@ -82,10 +82,8 @@ TEST_F(VipJourney, APrivilegeOpensItsWindowAndComesBack) {
     Tap(kPrivilegeTab);
     Shot("char_previlege_fence");
     EXPECT_EQ(TextOf(Page("privileges/4/info")), "Unlocks at VIP 5");
-    // Four services are unlocked and the fifth is the next: the note above says no more than that.
-    EXPECT_EQ(TextOf(Page("note")),
-              "Each VIP level unlocks one more service, and the list ends with the next one. "
-              "Tap one that is unlocked to use it.");
+    // Four services are unlocked and the fifth is the next: the note above promises no more.
+    EXPECT_EQ(TextOf(Page("note")), "Each VIP level unlocks one more service. Tap an unlocked one to use it.");
     EXPECT_THAT(TextsOf(Page("privileges")), Not(Contains("Loot to bag")));
 
     Tap(Page("privileges/4"));
