@@ -143,6 +143,7 @@ TEST_F(MapJourney, TheMiniMapWalksToAPlaceAnNpcAndAnExit) {
     TapPlace("Grumpcap(lv.4)");
     WaitUntil([&] { return PositionOf(KeyOf(Hero())).x > arrival + 100; });
     Tap("MiniMap/bg/home");
+    EXPECT_THAT(TextOf("Hint/com_dlg_1/text"), HasSubstr("return to Lanternvale")) << "what the button offers";
     Accept();
     WaitForMap(kCity);
     Wait(0.1f);
