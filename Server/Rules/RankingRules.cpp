@@ -21,6 +21,13 @@ int Power(const Character& character) {
     return stats.attack * 2 + stats.physicalDefence + stats.magicDefence + stats.maxHp / 10 + stats.maxMp / 20;
 }
 
+/// A guild's: what its members' powers add up to.
+std::int64_t PowerOf(const GuildRules::Guild& guild) {
+    std::int64_t power = 0;
+    for (const auto& member : guild.members) power += Power(*member.who);
+    return power;
+}
+
 template <class Row>
 void Describe(const Character& character, int order, int value, Row& row) {
     row.set_order(order);
@@ -90,12 +97,12 @@ void RankingRules::RankGuilds(const Character& asker, pb::ResponseGetTopList& an
     for (const Guild& guild : guilds.Guilds()) all.push_back(&guild);
     const Guild* own = guilds.GuildOf(asker);
     int order = 0;
-    for (const Guild* guild : Ranked(all, [](const Guild& each) { return each.level; })) {
+    for (const Guild* guild : Ranked(all, PowerOf)) {
         pb::TopGuildGardeInfo& row = *answer.add_top_list()->mutable_guildgarde_info();
         row.set_order(++order);
         row.set_guildid(guild->id);
         row.set_guildname(guild->name);
-        row.set_guildgrade(guild->level);
+        row.set_guildgrade(Narrow(PowerOf(*guild)));
         if (!guild->members.empty()) {
             const Character& master = *guild->members.front().who;
             row.set_country(master.base.country());

@@ -11,7 +11,8 @@ namespace {
 namespace Item = Server::Item;
 
 constexpr int kSlime = 1001;
-constexpr int kRisingLantern = 101, kRisingLanternAgain = 102, kMonsterHunter = 201, kFullPurse = 401;
+constexpr int kRisingLantern = 101, kRisingLanternAgain = 102, kKeeperOfTheVale = 111, kMonsterHunter = 201,
+              kFullPurse = 401;
 
 class AchievementJourney : public ItemSteps {
 protected:
@@ -100,6 +101,22 @@ TEST_F(AchievementJourney, AVictoryEarnsAnAwardThatGoesIntoTheBag) {
     EXPECT_FALSE(HasCaution(kAchievementButton));
 }
 
+// Every stage under way counts what the hero has done so far, the one that a claim opens too.
+TEST_F(AchievementJourney, ProgressCountsTheLevelAlreadyReached) {
+    Hero({.name = "Wren", .level = 12});
+    PackBag({});
+    EnterWorld();
+    Tap(kAchievementButton);
+    EXPECT_THAT(Titles(), ElementsAre("Rising Lantern", "Keeper of the Vale"));
+    EXPECT_EQ(StateOf(0), "Claim");
+    EXPECT_EQ(StateOf(1), "12/50");
+    Tap(Row(0, "get"));
+    EXPECT_THAT(Titles(), ElementsAre("Rising Lantern", "Keeper of the Vale"));
+    EXPECT_EQ(TextOf(Row(0, "target")), "Reach level 15.");
+    EXPECT_EQ(StateOf(0), "12/15");
+    EXPECT_EQ(StateOf(1), "12/50");
+}
+
 TEST_F(AchievementJourney, AFullBagKeepsTheAwardWaiting) {
     Hero().base.set_money(200000);
     PackBag({});
@@ -116,6 +133,7 @@ TEST_F(AchievementJourney, AFullBagKeepsTheAwardWaiting) {
 }
 
 TEST_F(AchievementJourney, AChainShowsOneStageAndAFinishedChainItsLastClaimedOne) {
+    Hero({.name = "Wren", .level = 12});
     EnterWorld();
     Tap(kAchievementButton);
     const auto record = [](int id, pb::AchievementData::State state, int num) {
@@ -132,9 +150,10 @@ TEST_F(AchievementJourney, AChainShowsOneStageAndAFinishedChainItsLastClaimedOne
     };
 
     // The first stage is claimed and the next has no record: it stays hidden, and the claimed one closes the list.
-    push({record(kRisingLantern, pb::AchievementData::CLOSED, 5)});
+    push({record(kRisingLantern, pb::AchievementData::CLOSED, 5),
+          record(kKeeperOfTheVale, pb::AchievementData::UNCOMPLETE, 12)});
     EXPECT_THAT(Titles(), ElementsAre("Keeper of the Vale", "Rising Lantern"));
-    EXPECT_EQ(StateOf(0), "0/50");
+    EXPECT_EQ(StateOf(0), "12/50") << "the hero's own level";
     EXPECT_EQ(StateOf(1), "Claimed");
     EXPECT_EQ(TextOf(Row(1, "target")), "Reach level 5.");
     Shot("achievement_list_fence_claimed");
@@ -142,7 +161,7 @@ TEST_F(AchievementJourney, AChainShowsOneStageAndAFinishedChainItsLastClaimedOne
     // A stage whose award waits goes first; one under way shows beyond its target, with a full bar.
     push({record(kRisingLantern, pb::AchievementData::CLOSED, 5),
           record(kRisingLanternAgain, pb::AchievementData::COMPLETED, 15),
-          record(111, pb::AchievementData::UNCOMPLETE, 70)});
+          record(kKeeperOfTheVale, pb::AchievementData::UNCOMPLETE, 70)});
     EXPECT_THAT(Titles(), ElementsAre("Rising Lantern", "Keeper of the Vale"));
     EXPECT_EQ(StateOf(0), "Claim");
     EXPECT_EQ(TextOf(Row(0, "target")), "Reach level 15.");
@@ -155,11 +174,11 @@ TEST_F(AchievementJourney, AChainShowsOneStageAndAFinishedChainItsLastClaimedOne
     Push(pb::MSG_ACHIEVEMENT, pb::OP_ACHIEVE_TAKE_AWARD, taken);
     EXPECT_EQ(StateOf(0), "Claim");
 
-    push({record(111, pb::AchievementData::UNCOMPLETE, 20)});
+    push({record(kKeeperOfTheVale, pb::AchievementData::UNCOMPLETE, 20)});
     EXPECT_EQ(static_cast<LoadingBar&>(Find(Row(1, "bar"))).Percent(), 40);
 
     // A count far beyond any target fills the bar and no more.
-    push({record(111, pb::AchievementData::UNCOMPLETE, std::numeric_limits<int>::max())});
+    push({record(kKeeperOfTheVale, pb::AchievementData::UNCOMPLETE, std::numeric_limits<int>::max())});
     EXPECT_EQ(StateOf(1), "2147483647/50");
     EXPECT_EQ(static_cast<LoadingBar&>(Find(Row(1, "bar"))).Percent(), 100);
 }

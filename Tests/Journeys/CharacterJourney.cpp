@@ -1,3 +1,8 @@
+#include <cctype>
+#include <map>
+#include <ranges>
+#include <set>
+
 #include "ProtoCommon/ProtoCharData.pb.h"
 #include "ProtoCommon/ProtoRelations.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
@@ -85,6 +90,43 @@ TEST_F(CharacterJourney, ALevelBringsPointsThatAreSpentByTappingAndHolding) {
     Tap("Character/bg/pagebk/page0");
     EXPECT_TRUE(IsDrawn("uppoint"));
     EXPECT_FALSE(IsDrawn("mission"));
+}
+
+// Under each attribute the window names what it raises: those values rise with it, and no others.
+TEST_F(CharacterJourney, EachAttributeRaisesWhatItsLineSays) {
+    const std::map<std::string, std::string> shownAt = {
+        {"attack", "v0"}, {"defence", "v1"}, {"magic defence", "v2"}, {"critical", "v5"}, {"toughness", "v6"},
+        {"hit", "v7"},    {"dodge", "v8"},   {"hp", "barvalue1"},     {"mp", "barvalue2"}};
+    const auto shown = [&] {
+        std::map<std::string, std::string> values;
+        for (const auto& [name, path] : shownAt) values[name] = TextOf(Page(path));
+        return values;
+    };
+    EnterWorld();
+    OpenMenu(kCharacterMenu);
+    std::set<std::string> lines;
+    for (const pb::PropType attribute : {pb::EStr, pb::EDex, pb::EInt, pb::ECon, pb::EWiz}) {
+        const int index = attribute - pb::EStr;
+        const std::string line = TextOf(Page("gain" + std::to_string(index)));
+        SCOPED_TRACE(TextOf(Page("name" + std::to_string(index))) + ": " + line);
+        lines.insert(line);
+        std::set<std::string> said;
+        for (const auto word : std::views::split(line, std::string_view(", "))) {
+            std::string lower(word.begin(), word.end());
+            std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            said.insert(lower);
+        }
+
+        const std::map<std::string, std::string> before = shown();
+        GetGame().Give(Hero(), attribute, 40);
+        Settle();
+        std::set<std::string> raised;
+        for (const auto& [name, value] : shown()) {
+            if (value != before.at(name)) raised.insert(name);
+        }
+        EXPECT_EQ(raised, said);
+    }
+    EXPECT_THAT(lines, SizeIs(5)) << "two attributes say the same";
 }
 
 TEST_F(CharacterJourney, APressWaitsForTheAnswerToTheOneBefore) {

@@ -78,7 +78,11 @@ TEST_F(ChatJourney, TwoPlayersTalkWithEmoticonsAndShowEachOtherItems) {
     EXPECT_FALSE(Find("Chat/bg/pagebk/page0").IsBright());
     Write("Hello /");
     EXPECT_EQ(Composed(), TextOrEmpty(ChatText::Nearby) + ":Hello /");
+    const double chatAlone = BrightnessOf("Chat/bg/titleplate");
     Tap("Chat/bg/expression");
+    // One window in front: the chat behind it is dimmed and out of reach.
+    EXPECT_LT(BrightnessOf("Chat/bg/titleplate"), chatAlone * 0.7);
+    EXPECT_FALSE(GetPlayer().Tap("Chat/bg/exit"));
     Shot("expression_panel");
     Tap("Expression/bg/exproot/0");
     Tap("Expression/bg/pagebk/page1");

@@ -31,6 +31,7 @@ TEST_F(ForgeJourney, AWornSwordGainsAStarGroovesAndGems) {
     const int attack = Hero().stats.attack;
     Choose(WornSlot(kWeaponSlot), "Upgrade");
     EXPECT_EQ(TextOf(Page("consume/count")), "1/1");
+    EXPECT_EQ(TextOf(Page("consume/countnote")), "In bag / needed");
     Tap(Page("upgrade"));
     EXPECT_THAT(Toasts(), Contains("The upgrade succeeded!"));
     EXPECT_EQ(TextOf(Page("star")), "+1");
@@ -162,6 +163,7 @@ TEST_F(ForgeJourney, GemsAreCombinedUntilNoneAreLeft) {
     OpenMenu(kBagMenu);
     Choose(BagCell(1), "Combine");
     EXPECT_EQ(TextOf(Recipe("consume_name0")), "Chipped Ruby 3/3");
+    EXPECT_EQ(TextOf(Recipe("countnote")), "Gems in bag / needed");
     EXPECT_EQ(TextOf(Recipe("target_name")), "Polished Ruby ×1");
     Shot("gem_composite_fence");
     Tap(Recipe("composite"));

@@ -107,28 +107,42 @@ std::vector<std::string> Journey::Toasts() {
 
 double Journey::ContrastOf(std::string_view path) {
     const Widget& text = Find(path);
-    const Engine::Image frame = GetPlayer().Capture();
-    const float scale = frame.height / VisibleRect::size().height;  // Pixels to a design unit; y counts from the top.
-    const Rect box = text.SceneBox();
     std::map<std::tuple<uint8_t, uint8_t, uint8_t>, int> backdrop;
     Engine::Rgba4 ink{};
     int inkDistance = 3 * 256;
-    for (int y = int(frame.height - box.MaxY() * scale); y < int(frame.height - box.MinY() * scale); ++y) {
-        for (int x = int(box.MinX() * scale); x < int(box.MaxX() * scale); ++x) {
-            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
-            const Engine::Rgba4 pixel = frame.At(x, y);
-            ++backdrop[{pixel.r, pixel.g, pixel.b}];
-            if (const int distance = DistanceOf(pixel, text.Color()); distance < inkDistance) {
-                ink = pixel;
-                inkDistance = distance;
-            }
+    ForEachPixelOf(text, [&](Engine::Rgba4 pixel) {
+        ++backdrop[{pixel.r, pixel.g, pixel.b}];
+        if (const int distance = DistanceOf(pixel, text.Color()); distance < inkDistance) {
+            ink = pixel;
+            inkDistance = distance;
         }
-    }
+    });
     if (backdrop.empty()) return 1;
     const auto most = std::ranges::max_element(backdrop, {}, [](const auto& entry) { return entry.second; })->first;
     const double back = LuminanceOf({std::get<0>(most), std::get<1>(most), std::get<2>(most), 255});
     const double front = LuminanceOf(ink);
     return (std::max(back, front) + 0.05) / (std::min(back, front) + 0.05);
+}
+
+double Journey::BrightnessOf(std::string_view path) {
+    double sum = 0;
+    int count = 0;
+    ForEachPixelOf(Find(path), [&](Engine::Rgba4 pixel) {
+        sum += LuminanceOf(pixel);
+        ++count;
+    });
+    return count > 0 ? sum / count : 0;
+}
+
+void Journey::ForEachPixelOf(const Widget& widget, const std::function<void(Engine::Rgba4)>& visit) {
+    const Engine::Image frame = GetPlayer().Capture();
+    const float scale = frame.height / VisibleRect::size().height;  // Pixels to a design unit; y counts from the top.
+    const Rect box = widget.SceneBox();
+    for (int y = int(frame.height - box.MaxY() * scale); y < int(frame.height - box.MinY() * scale); ++y) {
+        for (int x = int(box.MinX() * scale); x < int(box.MaxX() * scale); ++x) {
+            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height) visit(frame.At(x, y));
+        }
+    }
 }
 
 void Journey::Shot(const std::string& name) {

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Engine/Base/Color.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Store/Texts.h"
 #include "Tests/Support/Playtest.h"
@@ -37,6 +39,8 @@ protected:
     /// How well the text at the path reads on the screen: the contrast (1 to 21, as the web's guidelines count it)
     /// between its own colour and what shows most behind it. Text meant to be read wants 4.5 at least.
     double ContrastOf(std::string_view path);
+    /// The mean luminance, from 0 for black to 1 for white, of what the screen shows where the widget is.
+    double BrightnessOf(std::string_view path);
     /// Saves build/screens/<name>.png.
     void Shot(const std::string& name);
     /// A text of the table that names the server's login or zone endpoint by "host:port".
@@ -63,4 +67,7 @@ protected:
     }
 
     void Require(const Outcome& step) override;
+
+private:
+    void ForEachPixelOf(const Widget& widget, const std::function<void(Engine::Rgba4)>& visit);
 };

@@ -104,6 +104,7 @@ TEST_F(MapJourney, TheMiniMapWalksToAPlaceAnNpcAndAnExit) {
     EnterWorld();
     Tap(kRadar);
     EXPECT_EQ(TextOf("MiniMap/bg/name"), "Lanternvale");
+    EXPECT_FALSE(IsShown("MiniMap/bg/home")) << "the hero is in town already";
     ExpectNamesWhole();
     Shot("minimap_panel");
 
@@ -142,6 +143,7 @@ TEST_F(MapJourney, TheMiniMapWalksToAPlaceAnNpcAndAnExit) {
     TapPlace("Grumpcap(lv.4)");
     WaitUntil([&] { return PositionOf(KeyOf(Hero())).x > arrival + 100; });
     Tap("MiniMap/bg/home");
+    EXPECT_THAT(TextOf("Hint/com_dlg_1/text"), HasSubstr("return to Lanternvale")) << "what the button offers";
     Accept();
     WaitForMap(kCity);
     Wait(0.1f);
@@ -213,6 +215,10 @@ TEST_F(MapJourney, LevelsOpenOneAfterAnother) {
     TalkTo(kScout);
     EXPECT_FALSE(IsShown("BigMap/bg/btn_difficult1"));
     EXPECT_FALSE(Find("BigMap/bg/map/btn1").IsTouchable());
+    // A place that is shut wears a lock, and the map says what opens it.
+    EXPECT_TRUE(IsShown("BigMap/bg/map/btn1/lock"));
+    EXPECT_FALSE(IsShown("BigMap/bg/map/btn0/lock"));
+    EXPECT_EQ(TextOf("BigMap/bg/note"), "Clear the last level of a place to open the next one.");
     EXPECT_EQ(UIAdmin::FindPanel<BigMapPanel>()->GetMapButton(kTrail), &Find("BigMap/bg/map/btn0"));
     Shot("bigmap_panel");
 

@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "ProtoCommon/ProtoTopList.pb.h"
 #include "Proxy/TopList/TopListText.h"
 #include "Server/Residents.h"
@@ -58,6 +61,8 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     Tap(Tab(TopListPanel::PAGE_MONEY));
     EXPECT_EQ(TextOf(Cell(0, 1)), Resident::kBrenna);
     EXPECT_EQ(TextOf(Cell(0, 4)), "1480000");
+    // A purse is shown in three coins elsewhere; here it is counted in the smallest, and the column says so.
+    EXPECT_EQ(TextOf(Page("titlebk/t4")), "Copper");
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(6));
     Tap(Tab(TopListPanel::PAGE_GRADE));
     EXPECT_EQ(TextOf(Page("titlebk/t4")), "Power");
@@ -65,7 +70,7 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     Tap(Tab(TopListPanel::PAGE_GUILD));
     EXPECT_THAT(TextsOf(Page("titlebk")), ElementsAre("Rank", "Guild", "Master", "Realm", "Power"));
     EXPECT_THAT(TextsOf(Page("lists/0")),
-                ElementsAre("1", Resident::kLamplighters, Resident::kAldric, "Tidewatch", "2"));
+                ElementsAre("1", Resident::kLamplighters, Resident::kAldric, "Tidewatch", testing::_));
     EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidekeepers, Resident::kHearthguard));
     EXPECT_EQ(TextOf(Page("orderinfo")), TextOrEmpty(TopListText::NotRanked));
     Shot("toplist_panel");
@@ -84,6 +89,25 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_GUILD));
     EXPECT_THAT(Names(), ElementsAre(Resident::kLamplighters, Resident::kTidekeepers, Resident::kHearthguard, "Wards"));
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(4));
+}
+
+// The one column title serves both lists: a guild's power is what its members' powers add up to.
+TEST_F(RankingJourney, AGuildsPowerIsThatOfItsMembersTogether) {
+    EnterWorld();
+    Tap(kTopListButton);
+    Tap(Tab(TopListPanel::PAGE_GRADE));
+    std::map<std::string, int> power;
+    for (int row = 0; const std::string& name : Names()) power[name] = std::stoi(TextOf(Cell(row++, 4)));
+    Tap(Tab(TopListPanel::PAGE_GUILD));
+    const std::vector<std::string> guilds = Names();
+    ASSERT_THAT(guilds, Not(IsEmpty()));
+    for (int row = 0; const std::string& name : guilds) {
+        int members = 0;
+        for (const auto& member : GetGame().Get<Server::GuildRules>().FindGuild(name)->members) {
+            members += power.at(member.who->Name());
+        }
+        EXPECT_EQ(TextOf(Cell(row++, 4)), std::to_string(members)) << name;
+    }
 }
 
 TEST_F(RankingJourney, RowsThatTheTablesCannotNameLeaveNoStaleEntriesBehind) {
@@ -147,7 +171,7 @@ TEST_F(RankingJourney, TheWindowComesBackOnTheLastTabAfterALogout) {
     EXPECT_THAT(Asked(), ElementsAre(pb::TOP_MONEY));
     EXPECT_TRUE(IsLit(TopListPanel::PAGE_MONEY));
     EXPECT_FALSE(IsLit(TopListPanel::PAGE_LEVEL));
-    EXPECT_EQ(TextOf(Page("titlebk/t4")), "Coins");
+    EXPECT_EQ(TextOf(Page("titlebk/t4")), "Copper");
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(6));
 
     // A tab beyond the last list is not asked for and leaves the shown list current.

@@ -44,6 +44,11 @@ TEST_F(ShopJourney, BuyingSellingAndBuyingBack) {
     TalkTo(kMerchant);
     Shot("shop_panel");
     EXPECT_FALSE(IsShown("Shop/bg/guildcashbk"));
+    // Goods cost what the shop lists; the coins in their tooltip are what a shop pays back, and say so.
+    Tap(Goods(0));
+    EXPECT_THAT(TextsOf("ItemView/bk/content"), Contains("Shops pay"));
+    Shot("item_view_goods");
+    CloseTooltip();
 
     Choose(Goods(0), "Buy");
     EnterNumber(3);

@@ -49,11 +49,16 @@ TEST_F(SkillJourney, ABookTeachesASkillThatGoesOnTheBarAndCoolsDown) {
     EXPECT_THAT(TextsOf(Row(0)), ElementsAre("Heavy Blow", "0/3"));
     EXPECT_FALSE(Find(Row(0)).IsBright());
     EXPECT_FALSE(IsShown(Detail("nexttag")));
+    // A button is lit when it would do what it says; a dim one still says why not.
+    EXPECT_TRUE(Find(Detail("study")).IsBright());
+    EXPECT_FALSE(Find(Detail("quick")).IsBright());
     Tap(Detail("quick"));
     EXPECT_EQ(LastToast(), "Learn this skill first.");
 
     Tap(Detail("study"));
     EXPECT_EQ(TextOf(Row(0) + "/level"), "1/3");
+    EXPECT_FALSE(Find(Detail("study")).IsBright()) << "the book for the next level is not in the bag";
+    EXPECT_TRUE(Find(Detail("quick")).IsBright());
     EXPECT_EQ(TextOf(Detail("level0")), "A crushing blow that deals 180% damage to one foe.");
     EXPECT_EQ(TextOf(Detail("level1")), "A crushing blow that deals 205% damage to one foe.");
     EXPECT_EQ(TextOf(Detail("cooldown0")), "Cooldown:4.0");

@@ -82,6 +82,8 @@ TEST_F(VipJourney, APrivilegeOpensItsWindowAndComesBack) {
     Tap(kPrivilegeTab);
     Shot("char_previlege_fence");
     EXPECT_EQ(TextOf(Page("privileges/4/info")), "Unlocks at VIP 5");
+    // Four services are unlocked and the fifth is the next: the note above promises no more.
+    EXPECT_EQ(TextOf(Page("note")), "Each VIP level unlocks one more service. Tap an unlocked one to use it.");
     EXPECT_THAT(TextsOf(Page("privileges")), Not(Contains("Loot to bag")));
 
     Tap(Page("privileges/4"));
@@ -92,6 +94,21 @@ TEST_F(VipJourney, APrivilegeOpensItsWindowAndComesBack) {
     EXPECT_TRUE(IsShown("Shop/bg/goodsbk/goods/0"));
     Tap("Shop/bg/exit");
     EXPECT_TRUE(IsShown(Page("privileges")));
+}
+
+// A service is called on the page what the window that it opens is called.
+TEST_F(VipJourney, APrivilegeBearsTheNameOfItsWindow) {
+    Hero().Data().set_total_gold(5000);
+    EnterWorld();
+    OpenMenu(kCharacterMenu);
+    Tap(kPrivilegeTab);
+    for (const auto& [row, window] : {std::pair{3, "AuctionItem"}, {4, "AuctionMoney"}}) {
+        const std::string privilege = Page("privileges/" + std::to_string(row));
+        const std::string name = TextOf(privilege + "/title");
+        Tap(privilege);
+        EXPECT_EQ(TextOf(std::string(window) + "/bg/title"), name);
+        Tap(std::string(window) + "/bg/exit");
+    }
 }
 
 // The VIP page of a level lists what that level opens, and none of what the level below has open already.

@@ -1,3 +1,7 @@
+#include <limits>
+#include <map>
+#include <string>
+
 #include "ProtoCommon/ProtoAchievement.pb.h"
 #include "ProtoCommon/ProtoTopList.pb.h"
 #include "Server/Residents.h"
@@ -13,7 +17,7 @@ namespace {
 using RankingRulesTest = ServerTest;
 using AchievementRulesTest = ServerTest;
 
-TEST_F(RankingRulesTest, ThoseBeyondTheListAreNotRankedAndGuildsGoByLevel) {
+TEST_F(RankingRulesTest, ThoseBeyondTheListAreNotRankedAndGuildsGoByTheirMembersPower) {
     Server::Character& wren = Enter(m_Peer, {.name = "Wren", .level = 5});
     for (int i = 0; i < Server::RankingRules::kListLength; ++i) {
         m_Game.CreateCharacter(nullptr, {.name = "Rival" + std::to_string(i), .level = 6});
@@ -38,19 +42,30 @@ TEST_F(RankingRulesTest, ThoseBeyondTheListAreNotRankedAndGuildsGoByLevel) {
     EXPECT_EQ(after.top_list(after.my_order() - 1).level_info().charname(), "Wren");
     EXPECT_EQ(after.top_list(after.my_order() - 1).level_info().charlevel(), wren.Level());
 
-    // The residents' guilds, and two more.
+    // The residents' guilds, and two more, by what their members' powers add up to.
     Server::GuildRules& guildRules = m_Game.Get<Server::GuildRules>();
     guildRules.Found(wren, "Wards");
-    guildRules.Found(*m_Game.FindCharacter(Server::Resident::kCorwin), "Embers").level = 3;
+    guildRules.Found(*m_Game.FindCharacter(Server::Resident::kCorwin), "Embers");
+    std::map<std::string, int> power;
+    const pb::ResponseGetTopList grades = ask(pb::TOP_GRADE);
+    for (const pb::TopListInfo& entry : grades.top_list()) {
+        power[entry.grade_info().charname()] = entry.grade_info().chargrade();
+    }
     const pb::ResponseGetTopList guilds = ask(pb::TOP_GUILD_GRADE);
     EXPECT_EQ(guilds.top_type(), pb::TOP_GUILD_GRADE);
     ASSERT_EQ(guilds.top_list_size(), 5);
-    EXPECT_EQ(guilds.top_list(0).guildgarde_info().guildname(), "Embers");
-    EXPECT_EQ(guilds.top_list(0).guildgarde_info().master(), Server::Resident::kCorwin);
-    EXPECT_EQ(guilds.top_list(0).guildgarde_info().guildgrade(), 3);
-    EXPECT_EQ(guilds.top_list(1).guildgarde_info().guildname(), Server::Resident::kLamplighters);
-    EXPECT_EQ(guilds.top_list(4).guildgarde_info().guildname(), "Wards");
-    EXPECT_EQ(guilds.my_order(), 5);
+    int above = std::numeric_limits<int>::max();
+    for (const pb::TopListInfo& entry : guilds.top_list()) {
+        const pb::TopGuildGardeInfo& row = entry.guildgarde_info();
+        int members = 0;
+        for (const auto& member : guildRules.FindGuild(row.guildname())->members)
+            members += power.at(member.who->Name());
+        EXPECT_EQ(row.guildgrade(), members) << row.guildname();
+        EXPECT_LE(row.guildgrade(), above) << row.guildname();
+        above = row.guildgrade();
+        if (row.guildname() == "Embers") EXPECT_EQ(row.master(), Server::Resident::kCorwin);
+    }
+    EXPECT_EQ(guilds.top_list(guilds.my_order() - 1).guildgarde_info().guildname(), "Wards");
 
     pb::RequestGetTopList unknown;
     unknown.ParseFromString("\x08\x07");

@@ -53,7 +53,7 @@ public:
     void Write() {
         m_View.BeginContent();
         Flags();
-        m_Row.sellable ? m_View.AddPrice(m_Row.sellPrice) : m_View.NewLine();
+        m_Row.sellable ? m_View.AddPrice(TextById(ItemText::ShopsPay), m_Row.sellPrice) : m_View.NewLine();
         IsEquipment(m_Row.type) ? Equipment() : OtherItem();
         m_View.EndContent();
         Header();

@@ -72,4 +72,5 @@ enum class ItemText {
     TimeLeft = 318,
     Expired = 319,
     SkillLevel = 341,
+    ShopsPay = 1002,  ///< Beside the coins that selling brings.
 };

@@ -121,6 +121,7 @@ void MiniMapProxy::UI_Main_MiniMap() {
     MiniMapPanel* panel = UIAdmin::SetVisible<MiniMapPanel>(true);
     panel->SetMiniMapTexture(m_Picture);
     panel->SetMapName(BigMapProxy::Instance()->GetCurrentMapTitle());
+    panel->SetHomeVisible(!GameAdmin::Instance()->IsMainCityMap());
     panel->ResetMapInfos(0);
     m_FollowLead = true;
     RefreshMiniMapLeadPosition();

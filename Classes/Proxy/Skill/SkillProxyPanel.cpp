@@ -48,13 +48,19 @@ SkillPanel::LevelInfo DescribeLevel(const Store::SkillInfo& row) {
             .mpCost = format("%s:%d", TextById(SkillText::MpCost), row.mpCost)};
 }
 
+bool HasLevelFor(const Store::SkillInfo& toStudy) {
+    return CharInfoProxy::Instance()->charBase.level() >= toStudy.levelReq;
+}
+
+bool HasBookFor(const Store::SkillInfo& toStudy) {
+    return ItemProxy::Instance()->GetItem_ByItemId(PACKAGE_BAG, toStudy.bookItem) != nullptr;
+}
+
 void ShowRequirements(SkillPanel& panel, const Store::SkillInfo& toStudy) {
     const Store::ItemInfo* book = ItemReader::Find(toStudy.bookItem);
     if (!book) return;
-    const bool hasLevel = CharInfoProxy::Instance()->charBase.level() >= toStudy.levelReq;
-    const bool hasBook = ItemProxy::Instance()->GetItem_ByItemId(PACKAGE_BAG, toStudy.bookItem);
-    panel.SetRequireInfo(std::to_string(toStudy.levelReq), hasLevel ? kMet : kUnmet, book->name,
-                         hasBook ? kMet : kUnmet);
+    panel.SetRequireInfo(std::to_string(toStudy.levelReq), HasLevelFor(toStudy) ? kMet : kUnmet, book->name,
+                         HasBookFor(toStudy) ? kMet : kUnmet);
 }
 
 }  // namespace
@@ -138,9 +144,10 @@ void SkillProxy::RefreshViewSkill() const {
 
     const stSkillData* learnt = GetSkillData(m_SelectedSkill);
     const Store::SkillInfo* toStudy = NextLevelOf(m_SelectedSkill);
-    if (const Store::SkillInfo* current = learnt ? RowOf(learnt) : toStudy) {
-        panel->SetSkillView(SkillPanel::LEVEL_CURRENT, DescribeLevel(*current));
-    }
+    const Store::SkillInfo* current = learnt ? RowOf(learnt) : toStudy;
+    if (current) panel->SetSkillView(SkillPanel::LEVEL_CURRENT, DescribeLevel(*current));
+    panel->SetActionsBright(toStudy && HasLevelFor(*toStudy) && HasBookFor(*toStudy),
+                            learnt && current && current->kind != Store::SkillInfo::kPassive);
     if (!toStudy) return;
     if (learnt) {
         panel->SetSkillView(SkillPanel::LEVEL_NEXT, DescribeLevel(*toStudy));

@@ -13,6 +13,9 @@ constexpr int kLineGap = 6;
 constexpr float kScrollBarRoom = 12;
 constexpr Point kTopLeft{0, 1};
 constexpr Point kTopRight{1, 1};
+constexpr Point kMiddleLeft{0, 0.5f};
+constexpr float kCaptionFontSize = 16;
+constexpr Rgb3 kCaptionColor{214, 176, 106};
 // Of the bottom row, which holds the function buttons and then the extra ones.
 constexpr const char* kExtraButtons[] = {"decompose", "tryon", "discard", "search"};
 constexpr float kRowMargin = 20;
@@ -134,12 +137,18 @@ void ItemViewPanel::AddSeparator() {
     m_Content->AddLine(line);
 }
 
-void ItemViewPanel::AddPrice(uint64_t value) {
+void ItemViewPanel::AddPrice(StringArg caption, uint64_t value) {
     const auto line = Make<Widget>();
     Price price;
     Widget* coins = price.Create(line.Get());
     price.Set(value);
-    line->SetContentSize({ContentWidth(), coins->ContentSize().height});
-    coins->SetPosition({ContentWidth(), -coins->ContentSize().height / 2});
+    const float height = coins->ContentSize().height;
+    line->SetContentSize({ContentWidth(), height});
+    coins->SetPosition({ContentWidth(), -height / 2});
+    const auto label = Make<Text>(caption, Engine::TextStyle{.fontSize = kCaptionFontSize});
+    label->SetColor(kCaptionColor);
+    label->SetAnchor(kMiddleLeft);
+    label->SetPosition({0, -height / 2});
+    line->AddChild(label);
     m_Content->AddLine(line);
 }

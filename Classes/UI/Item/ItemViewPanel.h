@@ -63,8 +63,8 @@ public:
     /// The line goes on after it.
     void AddImage(StringArg image, float scale) { m_Content->AddImage(image, false, scale); }
     void AddSeparator();
-    /// At the right edge, ending the line.
-    void AddPrice(uint64_t value);
+    /// At the right edge, with the caption at the left, ending the line.
+    void AddPrice(StringArg caption, uint64_t value);
     void EndContent() { m_Content->EndContent(true); }
 
 private:

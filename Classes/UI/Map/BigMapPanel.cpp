@@ -34,6 +34,7 @@ void BigMapPanel::SetMapInfo(int index, StringArg name, bool unlocked, int mapId
     NotifyTagOnClick(button, UI_BIGMAP_CLICK_MAP, Feedback::Sound);
     button->SetBright(unlocked);
     button->SetTouchable(unlocked);
+    button->Child("lock")->SetVisible(!unlocked);
 }
 
 Widget* BigMapPanel::GetMapButton(int mapId) const {

@@ -87,6 +87,10 @@ void MiniMapPanel::SetMapName(StringArg name) {
     m_MapName->SetText(name);
 }
 
+void MiniMapPanel::SetHomeVisible(bool visible) {
+    Find("bg/home")->SetVisible(visible);
+}
+
 Size MiniMapPanel::GetPictureSize() const {
     return m_Picture->ContentSize();
 }

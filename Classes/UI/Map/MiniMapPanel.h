@@ -27,6 +27,8 @@ public:
 
     void SetMiniMapTexture(StringArg path);
     void SetMapName(StringArg name);
+    /// The way home, which a town has no need of.
+    void SetHomeVisible(bool visible);
     Size GetPictureSize() const;
     Size GetViewSize() const;
     /// `rotation` is in degrees, clockwise.

@@ -54,6 +54,11 @@ void SkillPanel::SetRequireInfo(StringArg level, Rgb3 levelColor, StringArg book
     SetRequirementsVisible(true);
 }
 
+void SkillPanel::SetActionsBright(bool study, bool putOnBar) {
+    m_Detail->Child("study")->SetBright(study);
+    m_Detail->Child("quick")->SetBright(putOnBar);
+}
+
 void SkillPanel::SetRequirementsVisible(bool visible) {
     for (const char* name : {"conditiontag", "leveltag", "booktag", "req_lv", "needbook"}) {
         m_Detail->Child(name)->SetVisible(visible);

@@ -46,6 +46,8 @@ public:
     /// The heading of the next level, and the requirements.
     void SetLevelUpTagVisible(bool visible);
     void SetRequireInfo(StringArg level, Rgb3 levelColor, StringArg book, Rgb3 bookColor);
+    /// Lights "study" and "quick" when they would do what they say; dim ones are touched all the same.
+    void SetActionsBright(bool study, bool putOnBar);
 
 private:
     struct Row {
