@@ -67,10 +67,34 @@ std::string_view Prefix(std::string_view text, size_t count) {
     return text.substr(0, text.size() - rest.size());
 }
 
+bool IsValid(std::string_view text) {
+    while (!text.empty()) {
+        const size_t before = text.size();
+        // A bad byte is taken alone, and a replacement character written as such in three bytes.
+        if (Take(text) == kReplacement && before - text.size() != 3) return false;
+    }
+    return true;
+}
+
+bool ShowsEveryCharacter(std::string_view text) {
+    return IsValid(text) && std::ranges::none_of(Decode(text), IsUnseen);
+}
+
 bool IsLegible(std::string_view text) {
-    const std::u32string characters = Decode(text);
-    return std::ranges::none_of(characters, IsUnseen) &&
-           std::ranges::any_of(characters, [](char32_t character) { return character != ' '; });
+    return ShowsEveryCharacter(text) && text.find_first_not_of(' ') != std::string_view::npos;
+}
+
+std::string WithoutDirectionOverrides(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        std::string_view rest = text;
+        const char32_t character = Take(rest);
+        const bool turns = (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+        if (!turns) kept.append(text.substr(0, text.size() - rest.size()));
+        text = rest;
+    }
+    return kept;
 }
 
 }  // namespace Engine::Utf8

@@ -6,10 +6,12 @@
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
+#include <algorithm>
 #include <map>
 
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -79,6 +81,12 @@ float Font::Advance(char32_t character) {
         entry->second = static_cast<float>(advance) / m_Face->units_per_EM;
     }
     return entry->second;
+}
+
+bool Font::Draws(std::string_view text) const {
+    return m_Face && std::ranges::all_of(Utf8::Decode(text), [this](char32_t character) {
+               return FT_Get_Char_Index(m_Face.get(), character) != 0;
+           });
 }
 
 GlyphBitmap Font::Rasterize(const GlyphSpec& spec) {

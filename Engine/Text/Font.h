@@ -44,6 +44,8 @@ public:
 
     /// At font size 1.
     float Advance(char32_t character);
+    /// Whether the face has a picture of every character of the text; one that could not be loaded has none.
+    bool Draws(std::string_view text) const;
     GlyphBitmap Rasterize(const GlyphSpec& spec);
 
 private:

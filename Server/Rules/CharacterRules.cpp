@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <utility>
 #include <vector>
 
+#include "Engine/Base/Names.h"
 #include "Engine/Base/Utf8.h"
 
 namespace Server {
@@ -24,12 +24,11 @@ constexpr std::array<std::string_view, 3> kReservedNames = {"admin", "gm", "syst
 constexpr auto kCannotCreate = static_cast<pb::CreateCharError>(3);
 constexpr auto kNotYourCharacter = static_cast<pb::EnterGameError>(2);
 
-bool IsAllowedName(std::string name) {
-    if (!Engine::Utf8::IsLegible(name) || name.starts_with(' ') || name.ends_with(' ')) return false;
+bool IsAllowedName(const std::string& name) {
+    if (!Engine::Names::IsPlain(name) || name.starts_with(' ') || name.ends_with(' ')) return false;
     if (Engine::Utf8::Length(name) > kMaxNameLetters) return false;
-
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return std::find(kReservedNames.begin(), kReservedNames.end(), name) == kReservedNames.end();
+    return std::ranges::none_of(kReservedNames,
+                                [&](std::string_view reserved) { return Engine::Names::LookAlike(name, reserved); });
 }
 
 bool Owns(const Session& session, const Character& character) {
@@ -97,7 +96,10 @@ pb::ResponseCreateChar CharacterRules::OnCreate(Session& session, const pb::Requ
     const bool knownCountry = request.country() >= 0 && request.country() < kCountryCount;
     if (!session.account || !knownRace || !knownCountry) return Result<Answer>(kCannotCreate);
     if (!IsAllowedName(request.charname())) return Result<Answer>(pb::CREATE_CHAR_ERROR_FORBIDNAME);
-    if (m_Game.FindCharacter(request.charname())) return Result<Answer>(pb::CREATE_CHAR_ERROR_ALREADY_EXIST);
+    const bool taken = std::ranges::any_of(m_Game.Characters(), [&](const Character* character) {
+        return Engine::Names::LookAlike(character->Name(), request.charname());
+    });
+    if (taken) return Result<Answer>(pb::CREATE_CHAR_ERROR_ALREADY_EXIST);
 
     const NewCharacter wanted{.name = request.charname(),
                               .race = request.race(),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Utf8.h"
 #include "Server/Residents.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/TeamRules.h"
@@ -36,7 +37,8 @@ bool ChatRules::Say(Character& speaker, pb::ChatChannel channel, const std::stri
     if (!audience) return false;
     pb::NotifySendChatContent line;
     line.set_channel(channel);
-    line.set_content(content);
+    // Nobody's line turns around what the listener's view draws after it.
+    line.set_content(Engine::Utf8::WithoutDirectionOverrides(content));
     line.set_sender(speaker.Name());
     if (receiver) line.set_receiver(receiver->Name());
     if (item) *line.add_receive_attachs() = Keep(*item);

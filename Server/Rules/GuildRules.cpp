@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Base/Names.h"
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
 #include "Server/Rules/SkillRules.h"
@@ -179,7 +180,10 @@ pb::ResponseCreateGuild GuildRules::OnCreate(Character& founder, const pb::Reque
     };
     if (GuildOf(founder)) return refuse("You are in a guild already.");
     if (name.empty() || CharacterCount(name) > kLongestName) return refuse("A guild's name has one to six letters.");
-    if (FindGuild(name)) return refuse("There is a guild of that name already.");
+    if (!Engine::Names::IsPlain(name)) return refuse("That name is not allowed.");
+    const bool taken =
+        std::ranges::any_of(m_Guilds, [&](const Guild& guild) { return Engine::Names::LookAlike(guild.name, name); });
+    if (taken) return refuse("There is a guild of that name already.");
     if (!m_Game.Take(founder, pb::EMoney, kFoundingMoney)) return refuse("You have too little money to found a guild.");
 
     Guild& guild = Found(founder, name);

@@ -13,8 +13,12 @@ constexpr auto kWrongLoginKey = static_cast<pb::EnterZoneError>(3);
 /// Characters of an account name or a password, as many as the login screen's fields take.
 constexpr size_t kLongestField = 20;
 
+/// Whether the login screen could show both, as they are, for the player to type them again.
 bool FitsTheLoginScreen(const std::string& account, const std::string& password) {
-    return Engine::Utf8::Length(account) <= kLongestField && Engine::Utf8::Length(password) <= kLongestField;
+    const auto fits = [](const std::string& field) {
+        return Engine::Utf8::Length(field) <= kLongestField && Engine::Utf8::ShowsEveryCharacter(field);
+    };
+    return fits(account) && fits(password);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Engine/Render/SpriteFrameCache.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Text/BitmapLabel.h"
+#include "Engine/Text/Font.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/ImageView.h"
@@ -204,6 +205,13 @@ TEST_F(WidgetTest, ADamagedFontIsLoggedOnceAndDrawsNothing) {
         EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr(path)));
     }
     EXPECT_EQ(ColorAt(2, 2), kBlack);
+}
+
+TEST_F(WidgetTest, TheFontTellsWhatItHasPicturesOf) {
+    Font& font = Font::Get(TextStyle().font);
+    for (const char* drawn : {"", "Brave Ann", "Zoë", "Тамсин", "灯笼谷"}) EXPECT_TRUE(font.Draws(drawn)) << drawn;
+    for (const char* missing : {"\U0001F600Ann", "Ann\uE000", "\U00013000"})
+        EXPECT_FALSE(font.Draws(missing)) << missing;
 }
 
 }  // namespace

@@ -324,4 +324,29 @@ TEST_F(ChatJourney, TheChannelsHeardAreSetAndTheStripShowsGains) {
     Shot("shortcut_panel_chat");
 }
 
+TEST_F(ChatJourney, NoLineTurnsWhatFollowsItAroundAndBytesThatAreNoTextAreNotSent) {
+    EnterWorld();
+    MeetPeer();
+    OpenChat();
+    // However the server passes them on, overrides and isolates do not outlive a line or show in it.
+    pb::NotifySendChatContent turned;
+    turned.set_channel(pb::CHAT_CHANNEL_ROUND);
+    turned.set_sender("Bob");
+    turned.set_content("\u202Eevil\u202C and \u2067more");
+    Push(pb::MSG_CHATTING, pb::OP_CHATTING_SEND_CONTENT, turned);
+    EXPECT_THAT(Page(), Contains("evil and more"));
+    Shot("chat_panel_turned");
+
+    Write("fine\xFF");
+    Send();
+    Settle();
+    EXPECT_THAT(Sent<pb::RequestSendChatContent>(), IsEmpty());
+    EXPECT_EQ(Raw(), "fine\xFF");
+    GetPlayer().Press(Engine::Key::Backspace);
+    Send();
+    EXPECT_THAT(Sent<pb::RequestSendChatContent>(), SizeIs(1));
+    EXPECT_EQ(Raw(), "");
+    EXPECT_THAT(Page(), Contains("fine"));
+}
+
 }  // namespace

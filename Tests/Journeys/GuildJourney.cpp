@@ -190,6 +190,14 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
     Tap("GuildCreate/bk/create");
     Accept();
     EXPECT_TRUE(IsToasted(GuildText::NameMissing));
+    // A Cyrillic E among Latin letters, and a face that the font has no picture of.
+    for (const char* forbidden : {"\u0415mbers", "\U0001F600Emb"}) {
+        AskSteward(kFound);
+        Type("GuildCreate/bk/inputname", forbidden);
+        Tap("GuildCreate/bk/create");
+        Accept();
+        EXPECT_TRUE(IsToasted(GuildText::NameForbidden)) << forbidden;
+    }
     EXPECT_THAT(Sent<pb::RequestCreateGuild>(), IsEmpty());
     AskSteward(kFound);
     Type("GuildCreate/bk/inputname", "Embersx");

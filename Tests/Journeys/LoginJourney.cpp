@@ -256,4 +256,33 @@ TEST_F(LoginJourney, TheQuickTryIsRememberedAtTheNextLaunch) {
     EXPECT_EQ(logins[0].version(), 145);
 }
 
+TEST_F(LoginJourney, AnAccountThatHidesOrTurnsCharactersOrIsNoTextIsRefusedAndNotRemembered) {
+    Hero();
+    Launch();
+    // A zero-width space, a right-to-left override, and bytes that are no UTF-8, which only a script can type.
+    const std::string hidden[] = {"Ann\u200Bie", "\u202Eeinna", "ann\xFF"};
+    Tap("Login/loginbk/register");
+    for (const std::string& text : hidden) {
+        Register(text, "ann@example.org", "candle");
+        ExpectToast(LoginText::RegistrationFailed);
+        Register("annie", "ann@example.org", text);
+        ExpectToast(LoginText::RegistrationFailed);
+    }
+    EXPECT_THAT(Sent<pb::RequestRegister>(), IsEmpty());
+
+    Tap("Register/bg/exit");
+    for (const std::string& text : hidden) {
+        LogIn(text, "candle");
+        ExpectToast(LoginText::WrongPassword);
+        LogIn("annie", text);
+        ExpectToast(LoginText::WrongPassword);
+    }
+    EXPECT_THAT(Sent<pb::RequestLogin>(), IsEmpty());
+
+    Launch();
+    EXPECT_EQ(TextOf("Login/loginbk/inputname"), "");
+    LogIn();
+    EXPECT_TRUE(IsShown("Zone"));
+}
+
 }  // namespace

@@ -45,12 +45,14 @@ TEST_F(Characters, CreationRefusesTakenAndForbiddenNames) {
     EXPECT_EQ(Create("Brave Ann").result(), pb::CREATE_CHAR_ERROR_SUCCESS);
     EXPECT_EQ(Create("灯笼谷的灯笼谷的灯笼").result(), pb::CREATE_CHAR_ERROR_SUCCESS);
     EXPECT_EQ(Create("Lamplighter of Wicks").result(), pb::CREATE_CHAR_ERROR_SUCCESS);
-    for (const char* taken : {"Brave Ann", Resident::kAldric}) {
+    // Taken, or looking like a name that is: in capitals, or with a capital I for a small l.
+    for (const char* taken : {"Brave Ann", Resident::kAldric, "BRAVE ANN", "LampIighter of Wicks"}) {
         EXPECT_EQ(Create(taken).result(), pb::CREATE_CHAR_ERROR_ALREADY_EXIST) << taken;
     }
     // Names that nobody could read, or type in to whisper to their owner.
-    for (const char* forbidden : {"", " Ann", "Two\nlines", "Admin", "Lamplighter of Wicks!", "\u200B\u200B\u200B",
-                                  "\u202EnnA\u202C", "Ann\u200D", "\u3000"}) {
+    for (const char* forbidden :
+         {"", " Ann", "Two\nlines", "Admin", "Lamplighter of Wicks!", "\u200B\u200B\u200B", "\u202EnnA\u202C",
+          "Ann\u200D", "\u3000", "\u0410dmin", "adrnin", "T\u0430msin", "\u0301\u0308", "\u0301Ann"}) {
         EXPECT_EQ(Create(forbidden).result(), pb::CREATE_CHAR_ERROR_FORBIDNAME) << forbidden;
     }
     EXPECT_NE(Create("Odd", /*race=*/6).result(), pb::CREATE_CHAR_ERROR_SUCCESS);

@@ -57,6 +57,13 @@ TEST_F(ChatRulesTest, EachChannelReachesItsOwnAndTheChoiceOfChannels) {
     EXPECT_THAT(Heard(m_Cat), ElementsAre("Ann:all"));
 }
 
+TEST_F(ChatRulesTest, NoLineTurnsWhatFollowsItAround) {
+    Enter(m_Peer, {.name = "Ann"});
+    Enter(m_Bob, {.name = "Bob"});
+    Say(m_Peer, pb::CHAT_CHANNEL_SERVER, "\u202Eevil\u202C and \u2067more\u2069, \u200Fmarked");
+    EXPECT_THAT(Heard(m_Bob), ElementsAre("Ann:evil and more, \u200Fmarked"));
+}
+
 TEST_F(ChatRulesTest, AShownItemIsKeptForAWhileAsItWas) {
     Server::Character& ann = Enter(m_Peer, {.name = "Ann"});
     Enter(m_Bob, {.name = "Bob"});

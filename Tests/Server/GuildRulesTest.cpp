@@ -97,6 +97,20 @@ TEST_F(GuildRulesTest, EachRankHasOnlyItsOwnRights) {
     EXPECT_EQ(m_Guilds.FindGuild("Embers"), nullptr);
 }
 
+TEST_F(GuildRulesTest, ANameMustReadAsItselfAndLookLikeNoOther) {
+    Server::Character& ann = Enter(m_Peer, {.name = "Ann"});
+    Server::Character& bob = Enter(m_Other, {.name = "Bob"});
+    Found(m_Other, bob, "Embers");
+    ann.base.set_money(GuildRules::kFoundingMoney);
+    for (const char* name : {"EMBERS", "\u0415mb", "\u0301Emb", "\u202EEmb", "Em\u200Bb", " "}) {
+        pb::RequestCreateGuild request;
+        request.set_name(name);
+        EXPECT_NE(m_Peer.Ask<pb::ResponseCreateGuild>(pb::MSG_GUILD, pb::OP_GUILD_CREATE_GUILD, request).result(), 0)
+            << name;
+    }
+    EXPECT_EQ(m_Guilds.GuildOf(ann), nullptr);
+}
+
 TEST_F(GuildRulesTest, AnInvitationIsAnsweredOnceAndContributionsPayForLevelsAndSkills) {
     Server::Character& ann = Enter(m_Peer, {.name = "Ann"});
     Server::Character& bob = Enter(m_Other, {.name = "Bob"});

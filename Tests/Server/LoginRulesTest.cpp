@@ -51,6 +51,17 @@ TEST_F(Login, AnAccountOrPasswordLongerThanTheLoginScreenTakesIsRefused) {
     EXPECT_EQ(m_Game.FindAccount(tooLong), nullptr);
 }
 
+TEST_F(Login, AnAccountOrPasswordThatHidesOrTurnsCharactersIsRefused) {
+    for (const std::string& hidden : {"Ann\u200Bie", "\u202Eeinna", "ann\u2066", "two\nlines"}) {
+        EXPECT_NE(Register(hidden, "candle"), pb::REGISTER_ERROR_SUCCESS) << hidden;
+        EXPECT_NE(Register("annie", hidden), pb::REGISTER_ERROR_SUCCESS) << hidden;
+        EXPECT_EQ(m_Peer.Login(hidden, "candle").result(), pb::LOGIN_ERROR_INVALID_PASSWORD) << hidden;
+        EXPECT_EQ(m_Peer.Login("annie", hidden).result(), pb::LOGIN_ERROR_INVALID_PASSWORD) << hidden;
+        EXPECT_EQ(m_Game.FindAccount(hidden), nullptr);
+    }
+    EXPECT_EQ(m_Game.FindAccount("annie"), nullptr);
+}
+
 TEST_F(Login, AZoneMustBeOpenAndTheKeyCurrent) {
     m_Game.CreateAccount("ann", TestServer::kPassword);
     ASSERT_TRUE(m_Peer.Connect(m_Game.GetOptions().loginPort));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Engine/Base/Utf8.h"
 #include "ProtoCommon/ProtoMsgType.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/Chat/ChatText.h"
@@ -132,8 +133,9 @@ const char* ChatProxy::GetChatTargetTypeName(pb::ChatChannel channel) const {
 // Receiving
 
 void ChatProxy::handleNotifySendChatContent(const pb::NotifySendChatContent& notice) {
-    const stChatValue value{notice.channel(), notice.sender(), notice.receiver(), notice.content(),
-                            notice.receive_attachs()};
+    // An override from another player would turn around what the view draws after it.
+    const stChatValue value{notice.channel(), notice.sender(), notice.receiver(),
+                            Engine::Utf8::WithoutDirectionOverrides(notice.content()), notice.receive_attachs()};
     AddChatValue(value);
     if (!CharInfoProxy::Instance()->IsSelf(value.sender)) return;
     m_ComposedText.clear();

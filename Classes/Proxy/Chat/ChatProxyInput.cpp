@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "Engine/Base/Utf8.h"
 #include "Proxy/Chat/ChatProxy.h"
 #include "Proxy/Chat/ChatText.h"
 #include "Proxy/Hud/MainProxy.h"
@@ -112,7 +113,8 @@ void ChatProxy::UI_Expression_Exit() {
 
 void ChatProxy::UI_Chat_Send() {
     const char* input = UIAdmin::FetchPanel<ChatPanel>()->GetInputContent();
-    if (!input || !*input) return;
+    // Bytes that are no text, which only a script can type, would cost the connection.
+    if (!input || !*input || !Engine::Utf8::IsValid(input)) return;
     const bool withItem = m_Attachment.type() == pb::CHAT_ATTACH_ITEM;
     const std::string& receiver = m_CurrentChannel == pb::CHAT_CHANNEL_PRIVATE ? m_PrivateTarget : std::string();
     Req_SendChatContent(m_CurrentChannel, receiver, input, withItem ? &m_Attachment : nullptr);

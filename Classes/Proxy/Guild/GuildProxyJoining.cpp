@@ -7,6 +7,7 @@
 #include "Proxy/Confirm.h"
 #include "Proxy/Guild/GuildProxy.h"
 #include "Proxy/Hud/MainProxy.h"
+#include "Proxy/Names.h"
 #include "Proxy/Say.h"
 #include "Store/RaceTables.h"
 #include "Store/Texts.h"
@@ -121,6 +122,10 @@ bool GuildProxy::CB_CreateGuild(void*) {
     const std::string name = panel->GetInputName();
     if (name.empty()) {
         Say(GuildText::NameMissing);
+        return true;
+    }
+    if (!IsShowableName(name)) {
+        Say(GuildText::NameForbidden);
         return true;
     }
     Req_CreateGuild(name);

@@ -2,6 +2,7 @@
 
 /// Rows of the texts table.
 enum class GuildText {
+    NameForbidden = 23,
     Online = 90,
     ConfirmCreate = 208,
     Invitation = 209,

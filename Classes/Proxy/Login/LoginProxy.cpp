@@ -152,7 +152,10 @@ void LoginProxy::handleResponseLogin(const pb::ResponseLogin& response) {
 }
 
 void LoginProxy::Req_Register(const std::string& account, const std::string& password, const std::string& email) {
-    if (account.empty() || password.empty() || email.empty()) return Fail(TextOrEmpty(LoginText::RegistrationFailed));
+    const auto typed = [](const std::string& field) {
+        return !field.empty() && Engine::Utf8::ShowsEveryCharacter(field);
+    };
+    if (!typed(account) || !typed(password) || !typed(email)) return Fail(TextOrEmpty(LoginText::RegistrationFailed));
     // An account that the login screen could not take is of no use.
     using Engine::Utf8::Length;
     if (Length(account) > LoginPanel::kMaxLength || Length(password) > LoginPanel::kMaxLength) {
@@ -183,7 +186,13 @@ void LoginProxy::handleResponseRegister(const pb::ResponseRegister& response) {
 
 void LoginProxy::UI_Login(const VekMVC::Notification& note) {
     const auto& fields = *note.getBodyAs<LoginPanel::Fields>();
-    m_Login = {fields.at(LoginPanel::kAccount), fields.at(LoginPanel::kPassword)};
+    StoredAccount login{fields.at(LoginPanel::kAccount), fields.at(LoginPanel::kPassword)};
+    // The server would refuse them, or drop the connection over bytes that are no text; nor are they remembered.
+    using Engine::Utf8::ShowsEveryCharacter;
+    if (!ShowsEveryCharacter(login.account) || !ShowsEveryCharacter(login.password)) {
+        return MainProxy::ShowCommonString(TextOrEmpty(LoginText::WrongPassword));
+    }
+    m_Login = std::move(login);
     Req_Login();
 }
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Engine/Base/Utf8.h"
 #include "Proxy/Confirm.h"
 #include "Proxy/Login/LoginProxy.h"
 #include "Proxy/Login/LoginText.h"
+#include "Proxy/Names.h"
 #include "Proxy/RacePictures.h"
 #include "Proxy/Say.h"
 #include "Store/RaceTables.h"
@@ -156,8 +156,8 @@ void LoginProxy::UI_CreateRole_RandomName() {
 }
 
 void LoginProxy::UI_CreateRole(const VekMVC::Notification& note) {
-    // What nobody could read the server would refuse the same way.
-    if (!Engine::Utf8::IsLegible(note.getType())) return Say(LoginText::NameForbidden);
+    // The server refuses the same names, but for what the font leaves blank, which only the client can tell.
+    if (!IsShowableName(note.getType())) return Say(LoginText::NameForbidden);
     Req_CreateCharacter(note.getType());
 }
 
