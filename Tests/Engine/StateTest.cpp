@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "Engine/Base/Files.h"
 #include "Engine/Platform/KeyValueStore.h"
@@ -14,6 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Seconds after which a child that hangs is ended by SIGALRM.
+constexpr unsigned kDeadline = 10;
+
+std::vector<fs::path> FilesIn(const fs::path& dir) {
+    return {fs::directory_iterator(dir), {}};
+}
 
 class State : public testing::Test {
 protected:
@@ -91,6 +101,39 @@ TEST(StateFolderLog, TwoGamesOnOneFolderKeepTheirLogsWhole) {
     KeepLogFile(log);
     LogInfo("a third game, after the others");
     EXPECT_EQ(Files::Read(log.native()), "a third game, after the others\n");
+}
+
+// A link, a second name of a file elsewhere, or a pipe, which would hang the game as it opens it.
+TEST(StateFolderLog, TakesItsNameFromWhatIsNotAFileOfItsOwnAndLeavesWhatThatLedToAlone) {
+    const TempDir dir;
+    const fs::path log = dir.Path() / "lanternvale.log";
+    using Plant = std::function<void(const fs::path& notes)>;
+    const std::pair<const char*, Plant> cases[] = {
+        {"a link to a file", [&](const fs::path& notes) { fs::create_symlink(notes, log); }},
+        {"a link to nothing yet", [&](const fs::path& notes) { fs::create_symlink(notes.parent_path() / "new", log); }},
+        {"a second name of a file", [&](const fs::path& notes) { fs::create_hard_link(notes, log); }},
+        {"a pipe", [&](const fs::path&) { mkfifo(log.c_str(), 0600); }},
+    };
+    SetTerminalLevel(LogLevel::Error);
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        const TempDir elsewhere;
+        const fs::path notes = elsewhere.Write("notes.txt", "mine");
+        plant(notes);
+        EXPECT_EXIT(
+            {
+                alarm(kDeadline);
+                KeepLogFile(log);
+                LogInfo("the game starts");
+                _exit(0);
+            },
+            testing::ExitedWithCode(0), "");
+        EXPECT_EQ(fs::symlink_status(log).type(), fs::file_type::regular);
+        EXPECT_EQ(Files::Read(log.native()), "the game starts\n");
+        EXPECT_THAT(FilesIn(elsewhere.Path()), ElementsAre(notes));
+        EXPECT_EQ(Files::Read(notes.native()), "mine");
+        fs::remove(log);
+    }
 }
 
 }  // namespace
