@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 
 #include "Engine/Base/Files.h"
@@ -17,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 /// Seconds after which a child that hangs is ended by SIGALRM.
 constexpr unsigned kDeadline = 10;
@@ -67,6 +73,54 @@ TEST_F(State, ValuesThatCannotBeSavedLastForTheSession) {
         EXPECT_EQ(m_Store.Get("un"), "ann");
         EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr(dir.native())));
     }
+}
+
+// As `ulimit -f` sets it, inherited by a game that has just started.
+TEST_F(State, AFileSizeLimitFailsAWriteAsAFullDiskDoes) {
+    constexpr rlim_t kLimit = 4096;
+    const auto startAndWrite = [&] {
+        signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{kLimit, kLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        OpenStateDir(m_Dir.Path());
+        _exit(WriteStateFile("field.map", std::string(2 * kLimit, '#')) ? 1 : 0);
+    };
+    EXPECT_EXIT(startAndWrite(), testing::ExitedWithCode(0), "");
+    EXPECT_THAT(FilesIn(m_Dir.Path()), IsEmpty());
+}
+
+// A write cut off by a crash or a kill leaves its temporary file, "<name>.<extension>." and six letters or digits.
+TEST_F(State, StartsByRemovingWhatWritesThatWereCutOffLeftAndNothingElse) {
+    const TempDir elsewhere;
+    const fs::path notes = elsewhere.Write("notes.txt", "mine");
+    std::vector<fs::path> left;
+    for (const char* name : {"meadow.map.a1B2c3", "settings.json.Zz9Yy8", "password.key.000000"}) {
+        left.push_back(m_Dir.Write(name, "half"));
+    }
+    std::vector<fs::path> others;
+    for (const char* name : {"meadow.map", "meadow.map.a1B2c", "meadow.map.a1B2c3d", "meadow.map.a1-2c3",
+                             "notes.a1B2c3", "lanternvale.log"}) {
+        others.push_back(m_Dir.Write(name, "whole"));
+    }
+    others.push_back(fs::path(m_Dir.Write("town.map.Dd11Ee/in", "")).parent_path());
+    others.push_back(m_Dir.Path() / "field.map.Ab12Cd");
+    fs::create_symlink(notes, others.back());
+    others.push_back(m_Dir.Path() / "cave.map.Fi1Fo2");
+    ASSERT_EQ(mkfifo(others.back().c_str(), 0600), 0);
+    std::vector<fs::path> all = others;
+    all.insert(all.end(), left.begin(), left.end());
+
+    // Another game on this folder is writing them right now.
+    const int folder = open(m_Dir.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_SH), 0);
+    OpenStateDir(m_Dir.Path());
+    EXPECT_THAT(FilesIn(m_Dir.Path()), UnorderedElementsAreArray(all));
+    close(folder);
+
+    OpenStateDir(m_Dir.Path());
+    EXPECT_THAT(FilesIn(m_Dir.Path()), UnorderedElementsAreArray(others));
+    EXPECT_EQ(Files::Read(notes.native()), "mine");
+    EXPECT_THAT(m_Log.TakeErrors(), IsEmpty());
 }
 
 // The other game is a second process, as it would be: it starts first and goes on logging after this one has started.
