@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,17 @@ bool WriteAll(int descriptor, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return fsync(descriptor) == 0;
+}
+
+std::optional<std::string> ReadAll(int descriptor) {
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t read = ::read(descriptor, buffer, sizeof buffer);
+        if (read == 0) return bytes;
+        if (read < 0 && errno != EINTR) return std::nullopt;
+        if (read > 0) bytes.append(buffer, read);
+    }
 }
 
 /// A write holds its folder shared while its temporary file exists, and the removal of stale ones holds it alone, so
@@ -111,6 +123,31 @@ bool WritePrivateFile(const fs::path& file, std::string_view bytes) {
     }
     if (folder >= 0) close(folder);
     return saved;
+}
+
+std::optional<std::string> ReadPrivateFile(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int opening = errno;
+    if (descriptor < 0 && opening == ENOENT) return std::nullopt;
+    if (descriptor < 0 && opening != ELOOP) {
+        LogError("{}: cannot be read: {}", file.native(), std::generic_category().message(opening));
+        return std::nullopt;
+    }
+    struct stat status {};
+    const bool regular = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const std::optional<std::string> bytes = regular ? ReadAll(descriptor) : std::nullopt;
+    if (!regular) {
+        LogWarning("{}: is not a file of the game's own, so it is not read, and writing the file replaces it",
+                   file.native());
+    } else if (!bytes) {
+        LogError("{}: cannot be read: {}", file.native(), std::generic_category().message(errno));
+    }
+    if (descriptor >= 0) close(descriptor);
+    return bytes;
+}
+
+std::optional<std::string> ReadStateFile(std::string_view name) {
+    return g_StateDirIsOpen ? ReadPrivateFile(g_StateDir / name) : std::nullopt;
 }
 
 std::string DeviceId() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ bool StateDirIsOpen();
 bool WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);
 /// `WritePrivateFile` in the state folder. False, and no log line, while the folder is not open.
 bool WriteStateFile(std::string_view name, std::string_view bytes);
+
+/// The whole file; nothing, and no log line, when it is missing. Only a regular file is read, and no link is followed:
+/// anything else, such as a pipe, which would hang the game, is taken as missing with a warning.
+std::optional<std::string> ReadPrivateFile(const std::filesystem::path& file);
+/// `ReadPrivateFile` in the state folder. Nothing, and no log line, while the folder is not open.
+std::optional<std::string> ReadStateFile(std::string_view name);
 
 /// Stands for this installation: 20 random digits, made once and stored. It says nothing about the machine.
 std::string DeviceId();

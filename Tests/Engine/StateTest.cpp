@@ -75,6 +75,35 @@ TEST_F(State, ValuesThatCannotBeSavedLastForTheSession) {
     }
 }
 
+// What stands at its name is neither followed nor read: a pipe would hang the game, a link would lead elsewhere.
+TEST_F(State, ReadsOnlyAStoreOfItsOwnAndReplacesAnythingElse) {
+    const TempDir elsewhere;
+    const fs::path theirs = elsewhere.Write("store.json", R"({"un": "theirs"})");
+    const fs::path store = m_Dir.Path() / "settings.json";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { mkfifo(store.c_str(), 0600); }},
+        {"a link to another store", [&] { fs::create_symlink(theirs, store); }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        plant();
+        EXPECT_EXIT(
+            {
+                alarm(kDeadline);
+                OpenStateDir(m_Dir.Path());
+                _exit(m_Store.Get("un").empty() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        OpenStateDir(m_Dir.Path());
+        EXPECT_THAT(m_Log.TakeWarnings(), ElementsAre(HasSubstr(store.native())));
+        EXPECT_TRUE(m_Store.Set("un", "ann"));
+        EXPECT_EQ(fs::symlink_status(store).type(), fs::file_type::regular);
+        EXPECT_EQ(KeyValueStore(store).Get("un"), "ann");
+        EXPECT_EQ(Files::Read(theirs.native()), R"({"un": "theirs"})");
+        fs::remove(store);
+    }
+}
+
 // As `ulimit -f` sets it, inherited by a game that has just started.
 TEST_F(State, AFileSizeLimitFailsAWriteAsAFullDiskDoes) {
     constexpr rlim_t kLimit = 4096;
