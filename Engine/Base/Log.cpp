@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,10 +20,29 @@ LogSink g_Sink;
 std::FILE* g_File = nullptr;
 LogLevel g_TerminalLevel = LogLevel::Info;
 
+/// What stands at the name and is not a file of the log's own is replaced by a new file, as a state file replaces it:
+/// emptying it would harm what it leads to (a link, a second name of a file elsewhere), and opening a pipe would hang
+/// the game but for O_NONBLOCK, which a file ignores. -1, with errno, when that cannot be done.
+int OpenOwnFile(const std::filesystem::path& file) {
+    constexpr int kTries = 3;
+    for (int tries = 1; tries <= kTries; ++tries) {
+        const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (descriptor < 0 && errno != ELOOP && errno != ENXIO) return -1;  // ENXIO: a pipe that nobody reads
+        struct stat status {};
+        const bool own =
+            descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+        if (own) return descriptor;
+        if (descriptor >= 0) close(descriptor);
+        if (unlink(file.c_str()) != 0 && errno != ENOENT) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 /// A second game on the same state folder must neither empty the log of the first nor write into it, so a log is
 /// locked for as long as its game runs, and emptied only once it is locked. Null, with errno, when it cannot be had.
 std::FILE* OpenLocked(const std::filesystem::path& file) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int descriptor = OpenOwnFile(file);
     if (descriptor < 0) return nullptr;
     std::FILE* opened = nullptr;
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ftruncate(descriptor, 0) == 0) opened = fdopen(descriptor, "w");

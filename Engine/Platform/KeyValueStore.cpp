@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Base/Files.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/State.h"
 
@@ -14,8 +13,7 @@ KeyValueStore& KeyValueStore::Instance() {
 }
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file)) {
-    if (!Files::Exists(m_File.native())) return;
-    const auto text = Files::Read(m_File.native());
+    const auto text = ReadPrivateFile(m_File);
     if (!text) return;
     const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -231,6 +232,22 @@ TEST_F(ContentBuilder, StepsThatTheBuildRunsSideBySideLeaveEachOtherBe) {
     EXPECT_EQ(LoadSpriteSheet("gui/common.plist").value().frames.size(), 1u);
     EXPECT_EQ(Files::Read("gui/panel.ExportJson"), "{}");
     EXPECT_THAT(Builder::ListFiles(m_Output.Path(), ".part"), testing::IsEmpty());
+}
+
+// A link that stands where a half-written file goes is not written through.
+TEST(PackedFile, IsWrittenThroughNoLinkOnItsWay) {
+    const TempDir scratch;
+    const TempDir elsewhere;
+    const TempDir output;
+    const std::string notes = elsewhere.Write("notes.txt", "mine");
+    fs::create_symlink(notes, scratch.Path() / fmt::format("{}-0.part", getpid()));  // this process's first write
+    Builder::SetScratchFolder(scratch.Path());
+    Builder::WriteFile(output.Path() / "gui/panel.ExportJson", "{}");
+    Builder::SetScratchFolder({});
+
+    EXPECT_EQ(Files::Read(notes), "mine");
+    EXPECT_EQ(fs::symlink_status(output.Path() / "gui/panel.ExportJson").type(), fs::file_type::regular);
+    EXPECT_EQ(Files::Read((output.Path() / "gui/panel.ExportJson").string()), "{}");
 }
 
 TEST_F(ContentBuilder, RefusesAnOutputFolderThatIsOrHoldsOrLiesInTheSource) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "Engine/Base/Files.h"
 #include "Engine/Platform/KeyValueStore.h"
@@ -14,6 +18,9 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+/// Seconds after which a child that hangs is ended by SIGALRM.
+constexpr unsigned kDeadline = 10;
 
 class StoredAccountTest : public testing::Test {
 protected:
@@ -64,6 +71,36 @@ TEST_F(StoredAccountTest, ADamagedValueOrAnotherInstallationsKeyGivesAnEmptyPass
     StoredAccount{"moth", "other"}.Save();
     Store().Set("ups", good);
     EXPECT_EQ(StoredAccount::Load().password, "");
+}
+
+// A pipe would hang the game at start; a link would lead to a key that is not this installation's.
+TEST_F(StoredAccountTest, TakesTheKeyOnlyFromAFileOfItsOwnAndReplacesAnythingElse) {
+    StoredAccount{"moth", "candle"}.Save();
+    const TempDir elsewhere;
+    const std::string theirs(32, 'k');
+    const fs::path other = elsewhere.Write("password.key", theirs);
+    const fs::path key = m_Dir.Path() / "password.key";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { mkfifo(key.c_str(), 0600); }},
+        {"a link to another key", [&] { fs::create_symlink(other, key); }},
+    };
+    LogCapture log;
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(key);
+        plant();
+        ASSERT_EXIT(
+            {
+                alarm(kDeadline);
+                _exit(StoredAccount::Load().password.empty() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        StoredAccount{"moth", "candle"}.Save();
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(key.native())));
+        EXPECT_EQ(fs::symlink_status(key).type(), fs::file_type::regular);
+        EXPECT_EQ(StoredAccount::Load().password, "candle");
+        EXPECT_EQ(Engine::Files::Read(other.native()), theirs);
+    }
 }
 
 TEST_F(StoredAccountTest, AnAccountOrPasswordTooLongForTheLoginScreenIsNotOffered) {

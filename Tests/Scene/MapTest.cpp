@@ -1,6 +1,5 @@
 #include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <map>
 
@@ -98,7 +97,6 @@ TEST_F(Map, AFullDiskLeavesTheLastWholeWalls) {
     const uintmax_t whole = fs::file_size(state / "field.map");
 
     // The disk fills up halfway through the next writing of the file.
-    signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit full{whole / 2, limit.rlim_max};

@@ -2,8 +2,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,13 +27,12 @@ using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
 
 constexpr std::string_view kKeyFile = "password.key";
 
-std::filesystem::path KeyFile() {
-    return Engine::StateDir() / kKeyFile;
-}
-
+/// A shorter file holds no key; bytes after the key are ignored.
 std::optional<Key> ReadKey() {
+    const auto bytes = Engine::ReadStateFile(kKeyFile);
+    if (!bytes || bytes->size() < crypto_secretbox_KEYBYTES) return {};
     Key key;
-    if (!std::ifstream(KeyFile(), std::ios::binary).read(reinterpret_cast<char*>(key.data()), key.size())) return {};
+    std::copy_n(bytes->begin(), key.size(), key.begin());
     return key;
 }
 

@@ -1,10 +1,12 @@
 #include "Content/Builder/Tools/Disk.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <mutex>
 #include <utility>
 
@@ -38,6 +40,19 @@ auto FileWith(std::string_view extension) {
     };
 }
 
+/// Only into a file that it makes, so that a link standing at its name is not written through. False, with errno, when
+/// any of it fails, the close included.
+bool WriteNew(const fs::path& file, std::string_view bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::FILE* stream = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+    if (!stream) {
+        if (descriptor >= 0) close(descriptor);
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    return std::fclose(stream) == 0 && written;
+}
+
 }  // namespace
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
@@ -61,7 +76,8 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
         g_Written.push_back(file);
     }
     // Steps run side by side, so a file is whole or not there for the one beside, which may also remove a folder
-    // that its own files leave empty just after it was made here: it is then made again.
+    // that its own files leave empty just after it was made here: it is then made again. So is the part, when
+    // something already stood at its name.
     static std::atomic<int> s_Writes = 0;
     const std::string name = fmt::format("{}-{}.part", getpid(), s_Writes++);
     const fs::path part = g_Scratch.empty() ? fs::path(file.string() + '.' + name) : g_Scratch / name;
@@ -69,13 +85,10 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
     std::error_code failure;
     for (int tries = 1; tries <= kTries; ++tries) {
         fs::create_directories(file.parent_path(), failure);
-        std::ofstream stream(part, std::ios::binary);
-        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        stream.close();
-        if (stream.fail()) {
-            failure = std::make_error_code(std::errc::io_error);
-        } else if (fs::rename(part, file, failure); !failure) {
-            return;
+        if (WriteNew(part, bytes)) {
+            if (fs::rename(part, file, failure); !failure) return;
+        } else {
+            failure = std::error_code(errno, std::generic_category());
         }
         std::error_code gone;
         fs::remove(part, gone);
