@@ -157,6 +157,7 @@ void Network::Send(SessionId session, NET::CommandId command, std::string body) 
 void Network::SendBytes(SessionId session, std::string_view bytes) {
     Connection* connection = m_Sockets->Find(session);
     if (!connection) return;
+    connection->traffic.bytesToClient += bytes.size();
     const bool wasIdle = connection->unsent.empty();
     connection->unsent += bytes;
     if (wasIdle) m_Sockets->Write(session, *connection);

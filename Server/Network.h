@@ -38,7 +38,7 @@ public:
     /// These ignore a connection that has ended.
     void Send(SessionId session, NET::CommandId command, std::string body);
     void Close(SessionId session);
-    /// Any bytes, which the connection's packet count leaves out.
+    /// Any bytes, which the connection counts as bytes but as no packet.
     void SendBytes(SessionId session, std::string_view bytes);
 
     /// A silent network sends nothing at all, but goes on receiving.

@@ -67,7 +67,8 @@ public:
     void StopListening(std::uint16_t port) { m_Network.StopListening(port); }
 
     /// Whether the connection that a client describes is open, the server has handled or held all that the client
-    /// sent, and the client has taken all that the server sent.
+    /// sent, and the client has taken all the packets that the server sent and received every byte, also those of a
+    /// packet cut short.
     bool IsSettled(const NET::Traffic& client) const;
 
 private:

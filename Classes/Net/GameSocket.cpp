@@ -138,6 +138,13 @@ void GameSocket::update() {
     }
 }
 
+Traffic GameSocket::getTraffic() {
+    Traffic traffic = m_Traffic;
+    const std::lock_guard lock(m_InputLock);
+    traffic.bytesToClient = m_Heard.bytes;
+    return traffic;
+}
+
 bool GameSocket::isAnswerDue() {
     const std::lock_guard lock(m_InputLock);
     return IsDue(m_Heard);
@@ -194,17 +201,17 @@ void GameSocket::ReceiveLoop() {
         if (size < 0) continue;
 
         reader.Feed(std::string_view(buffer, size));
-        QueuePackets(reader, sent);
+        QueuePackets(reader, sent, size);
         if (reader.IsBroken()) return closeSocket(Loss{LogLevel::Error, Describe(reader.GetFault())});
     }
 }
 
-void GameSocket::QueuePackets(PacketReader& reader, std::uint64_t sent) {
+void GameSocket::QueuePackets(PacketReader& reader, std::uint64_t sent, int size) {
     std::deque<std::unique_ptr<stNetPacket>> packets;
     while (auto packet = reader.Next()) packets.push_back(std::make_unique<stNetPacket>(std::move(*packet)));
     {
         const std::lock_guard lock(m_InputLock);
-        m_Heard = {m_Heard.reads + 1, sent, reader.IsMidPacket()};
+        m_Heard = {m_Heard.reads + 1, m_Heard.bytes + size, sent, reader.IsMidPacket()};
         for (auto& packet : packets) m_ReceiveQueue.push_back(std::move(packet));
     }
     m_InputArrived.notify_one();

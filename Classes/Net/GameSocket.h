@@ -74,8 +74,8 @@ public:
     /// Delivers at most one event, after ending the connection if it has been silent for too long (`kSilenceLimit`).
     void update();
 
-    /// The packets queued by `sendCmd` and taken by `popPacket` since the last `connect`.
-    const Traffic& getTraffic() const { return m_Traffic; }
+    /// The packets queued by `sendCmd` and taken by `popPacket` since the last `connect`, and the bytes received.
+    Traffic getTraffic();
 
     /// Whether `popPacket` or `update` has something to deliver, waiting up to `patience` for it to arrive.
     bool hasInput(std::chrono::milliseconds patience = {});
@@ -85,8 +85,8 @@ private:
     /// Writes queued packets until the socket is full. The caller holds the send lock.
     void Flush();
     void ReceiveLoop();
-    /// `sent` is what `sendCmd` had queued when the bytes were found.
-    void QueuePackets(PacketReader& reader, std::uint64_t sent);
+    /// `sent` is what `sendCmd` had queued when the `size` bytes just fed to the reader were found.
+    void QueuePackets(PacketReader& reader, std::uint64_t sent, int size);
     void WatchSilence();
     /// How the connection ended, when the client did not end it.
     struct Loss {
@@ -127,6 +127,7 @@ private:
     /// a packet, or the client has sent something since it last heard from the server.
     struct Hearing {
         std::uint64_t reads = 0;       ///< Those that brought bytes.
+        std::uint64_t bytes = 0;       ///< What they brought.
         std::uint64_t sentBefore = 0;  ///< The latest read takes as answered the packets that were sent by then.
         bool midPacket = false;
     };

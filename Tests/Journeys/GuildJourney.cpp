@@ -213,12 +213,18 @@ TEST_F(GuildJourney, AFounderAdmitsInvitesPromotesHandsOverAndLeaves) {
 
     OpenGuild();
     EXPECT_EQ(TextOf(Page("post")), Say(GuildText::Master));
-    Type(Page("noticebk"), "Meet at the lantern.");
-    EXPECT_EQ(TextOf(Page("noticebk/notice")), "Meet at the lantern.");
+    const std::string notice = "Meet at the lantern.";
+    Type(Page("noticebk"), notice);
+    EXPECT_EQ(TextOf(Page("noticebk/notice")), notice);
     Tap(Page("modify"));
     EXPECT_TRUE(IsToasted(GuildText::NoticeChanged));
     Tap(Page("modify"));
-    EXPECT_THAT(Sent<pb::RequestChangeGuildNotice>(), SizeIs(1));
+    ASSERT_THAT(Sent<pb::RequestChangeGuildNotice>(), SizeIs(1));
+    EXPECT_EQ(Sent<pb::RequestChangeGuildNotice>()[0].notice(), notice);
+    EXPECT_EQ(OwnGuild()->notice, notice) << "what every member is told";
+    Tap("Guild/bg/exit");
+    OpenGuild();
+    EXPECT_EQ(TextOf(Page("noticebk/notice")), notice) << "as the server describes the guild";
 
     OpenGuild(kMemberTab);
     EXPECT_THAT(MenuOnMember("Wren"), IsEmpty());

@@ -5,6 +5,7 @@
 #include "Proxy/Hud/MainProxy.h"
 #include "Proxy/Login/LoginText.h"
 #include "Server/Rules/LoginRules.h"
+#include "Store/RaceTables.h"
 #include "Store/Texts.h"
 #include "Tests/Journeys/Journey.h"
 #include "UI/Login/LoginPanel.h"
@@ -84,6 +85,13 @@ TEST_F(LoginJourney, ANewPlayerRegistersCreatesACharacterAndEnters) {
     }
     Tap("CreateRole/raceimgblock/wizard_g");
     Tap("CreateRole/countryblock/horde");
+    // Each pick is named and described as its table words it; the flag with index 2 is realm 2's.
+    const Store::RaceCommonInfo& wizard = *RaceCommonReader::Find(3);
+    const Store::CountryInfo& realm = *CountryReader::Find(2);
+    EXPECT_EQ(TextOf("CreateRole/racedescblock/racename"), wizard.name);
+    EXPECT_EQ(TextOf("CreateRole/racedescblock/racedesc"), wizard.description);
+    EXPECT_EQ(TextOf("CreateRole/countryblock/countryname"), realm.name);
+    EXPECT_EQ(TextOf("CreateRole/countryblock/countrydesc"), realm.description);
     Type("CreateRole/nameblock/inputname", Hero().Name());
     Tap("CreateRole/go");
     ExpectToast(LoginText::NameTaken);

@@ -35,6 +35,15 @@ protected:
         }
         return names;
     }
+    /// The rows drawn as the player's own, from the top.
+    std::vector<int> MarkedRows() {
+        std::vector<int> marked;
+        const Widget& list = Find(Page("lists"));
+        for (int row = 0; const Widget* shown = list.FindChild(std::to_string(row)); ++row) {
+            if (shown->IsEnabled() && Find(Cell(row, 4)).Color() == kOwnRow) marked.push_back(row);
+        }
+        return marked;
+    }
     std::vector<pb::TopListType> Asked() {
         std::vector<pb::TopListType> types;
         for (const pb::RequestGetTopList& request : Sent<pb::RequestGetTopList>()) types.push_back(request.top_type());
@@ -53,16 +62,18 @@ TEST_F(RankingJourney, EveryoneIsRankedAndThePlayerFindsTheirOwnPlace) {
     EXPECT_THAT(Names(), ElementsAre(Resident::kAldric, Resident::kBrenna, "Wren", Resident::kCorwin, Resident::kFenna,
                                      Resident::kDelphine, Resident::kEmrys));
     EXPECT_THAT(TextsOf(Page("lists/2")), ElementsAre("3", "Wren", "Warrior", "Tidewatch", "30"));
-    EXPECT_EQ(Find(Cell(2, 4)).Color(), kOwnRow);
-    EXPECT_NE(Find(Cell(1, 4)).Color(), kOwnRow);
+    EXPECT_THAT(MarkedRows(), ElementsAre(2));
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(3));
     Shot("toplist_level_fence");
 
+    // Each list marks the player's place in that list: sixth by money, though third by level.
     Tap(Tab(TopListPanel::PAGE_MONEY));
     EXPECT_EQ(TextOf(Cell(0, 1)), Resident::kBrenna);
     EXPECT_EQ(TextOf(Cell(0, 4)), "1480000");
     // A purse is shown in three coins elsewhere; here it is counted in the smallest, and the column says so.
     EXPECT_EQ(TextOf(Page("titlebk/t4")), "Copper");
+    EXPECT_THAT(TextsOf(Page("lists/5")), ElementsAre("6", "Wren", "Warrior", "Tidewatch", testing::_));
+    EXPECT_THAT(MarkedRows(), ElementsAre(5));
     EXPECT_EQ(TextOf(Page("orderinfo")), OwnPlace(6));
     Tap(Tab(TopListPanel::PAGE_GRADE));
     EXPECT_EQ(TextOf(Page("titlebk/t4")), "Power");

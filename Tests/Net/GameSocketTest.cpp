@@ -157,6 +157,7 @@ TEST_F(Connection, ReceivesSplitCoalescedAndCompressedPackets) {
     for (std::size_t i = 0; i < m_Packets.size(); ++i) EXPECT_EQ(m_Packets[i], expected[i % 4]) << i;
     EXPECT_LT(m_Packets[0].body.capacity(), 64u);
     EXPECT_EQ(m_Socket.getTraffic().toClient, 8u);
+    EXPECT_EQ(m_Socket.getTraffic().bytesToClient, 2 * stream.size());
 }
 
 TEST_F(Connection, SendsOnlyRegisteredRequestsThatFit) {

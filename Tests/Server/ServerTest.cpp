@@ -5,6 +5,7 @@
 namespace Server {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -55,6 +56,20 @@ TEST_F(ServerTest, AClientThatReadsLateMissesNothing) {
     for (std::size_t i = 0; i < kMoreThanTheSocketHolds; ++i) m_Server.PushBody(pb::MSG_OTHER, 1, noise);
 
     EXPECT_TRUE(m_Peer.Packets() == std::vector<NET::stNetPacket>(kMoreThanTheSocketHolds, {0x9601, noise}));
+}
+
+TEST_F(ServerTest, TheStartOfAPacketIsInFlightUntilTheClientHasItsBytes) {
+    StreamSocket client;
+    ASSERT_TRUE(client.Open(m_Server.Host().c_str(), m_Game.GetOptions().zonePort));
+    NET::Traffic heard{.clientPort = client.GetLocalPort()};
+    for (int polls = 0; polls < 1000 && !m_Server.IsSettled(heard); ++polls) m_Server.Poll(1ms);
+    ASSERT_TRUE(m_Server.IsSettled(heard)) << "the connection is accepted";
+
+    const std::string start = "\0\x96\x01"s;
+    m_Server.FallSilent(start);
+    EXPECT_FALSE(m_Server.IsSettled(heard));
+    heard.bytesToClient = start.size();
+    EXPECT_TRUE(m_Server.IsSettled(heard));
 }
 
 TEST_F(ServerTest, AnswersCanBeHeldBackAndReplaced) {

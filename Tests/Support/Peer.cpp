@@ -123,7 +123,10 @@ void Peer::Settle() {
 void Peer::Read() {
     char buffer[4096];
     int size = 0;
-    while ((size = m_Socket.Recv(buffer, sizeof buffer)) > 0) m_Reader.Feed(std::string_view(buffer, size));
+    while ((size = m_Socket.Recv(buffer, sizeof buffer)) > 0) {
+        m_Reader.Feed(std::string_view(buffer, size));
+        m_Traffic.bytesToClient += size;
+    }
     m_Connected = !StreamSocket::checkSocketError(size);
     while (auto packet = m_Reader.Next()) {
         m_Packets.push_back(std::move(*packet));
