@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <memory>
 #include <system_error>
 
 #include "Engine/Base/Clock.h"
@@ -98,7 +99,13 @@ bool GameSocket::sendCmd(const google::protobuf::MessageLite& message) {
     if (!m_Connected) return false;
     const CommandId command = findCmdByMsgName(message.GetTypeName()).command;
     if (command == 0) return false;
-    auto packet = m_Writer.Frame(command, message.SerializeAsString());
+    std::string body = message.SerializeAsString();
+    // The server parses it as this does, and drops the connection over a string that is not UTF-8.
+    if (!std::unique_ptr<google::protobuf::MessageLite>(message.New())->ParseFromString(body)) {
+        Engine::LogWarning("A {} was not sent: a string in it is not UTF-8", message.GetTypeName());
+        return false;
+    }
+    auto packet = m_Writer.Frame(command, std::move(body));
     if (!packet) return false;
 
     // Counted before it can leave, so that an answer quicker than this thread can never be taken for one still due.

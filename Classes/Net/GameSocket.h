@@ -65,7 +65,8 @@ public:
     /// Whether the client waits for an answer or the rest of a packet; after the end, whether it waited at the end.
     bool isAnswerDue();
 
-    /// False when there is no connection, the message's type is not registered, or its body is too long.
+    /// False when there is no connection, the message's type is not registered, its body is too long, or a string in it
+    /// is not UTF-8.
     bool sendCmd(const google::protobuf::MessageLite& message);
 
     /// The oldest received packet; null when there is none, or while the receive thread holds the queue.

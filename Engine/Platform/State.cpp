@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -58,15 +59,20 @@ int LockFolder(const fs::path& folder, int operation) {
     return descriptor;
 }
 
-/// `WritePrivateFile` writes a state file, "<name>.<extension>", first under that name with "." and a suffix.
+/// `WritePrivateFile` writes a state file, "<name>.<extension>", first under that name with "." and a suffix. The
+/// state folder may be one that the player chose, so only the extensions of the game's own files count: the settings,
+/// the key and the cells of maps.
 bool IsTemporaryName(std::string_view name) {
+    constexpr std::array<std::string_view, 3> kExtensions = {".json", ".key", ".map"};
     if (name.size() <= kTemporarySuffix + 1) return false;
     const std::string_view suffix = name.substr(name.size() - kTemporarySuffix);
     const std::string_view file = name.substr(0, name.size() - kTemporarySuffix - 1);
     const bool random = std::ranges::all_of(
         suffix, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-    const size_t dot = file.find('.');
-    return random && name[file.size()] == '.' && dot != std::string_view::npos && dot > 0 && dot + 1 < file.size();
+    const bool own = std::ranges::any_of(kExtensions, [&](std::string_view extension) {
+        return file.size() > extension.size() && file.ends_with(extension);
+    });
+    return random && name[file.size()] == '.' && own;
 }
 
 /// Regular files only, each by its own name, so that nothing is removed through a link.

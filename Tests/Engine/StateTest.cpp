@@ -128,7 +128,7 @@ TEST_F(State, StartsByRemovingWhatWritesThatWereCutOffLeftAndNothingElse) {
     }
     std::vector<fs::path> others;
     for (const char* name : {"meadow.map", "meadow.map.a1B2c", "meadow.map.a1B2c3d", "meadow.map.a1-2c3",
-                             "notes.a1B2c3", "lanternvale.log"}) {
+                             "notes.a1B2c3", "lanternvale.log", "thesis.tex.backup", ".map.a1B2c3"}) {
         others.push_back(m_Dir.Write(name, "whole"));
     }
     others.push_back(fs::path(m_Dir.Write("town.map.Dd11Ee/in", "")).parent_path());

@@ -173,6 +173,26 @@ TEST_F(Connection, SendsOnlyRegisteredRequestsThatFit) {
     EXPECT_EQ(m_Socket.getTraffic().toServer, 2u);
 }
 
+// The peer parses the request and, finding a string that is no UTF-8, drops the connection.
+TEST_F(Connection, SendsNoRequestWithAStringThatIsNoText) {
+    constexpr CommandId kTextCommand = 0x4701;
+    regProtoMsg(kTextCommand, google::protobuf::StringValue());
+    google::protobuf::StringValue request;
+    Connect();
+    TakeLog();
+    request.set_value("ann\xFF");
+    EXPECT_FALSE(m_Socket.sendCmd(request));
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("StringValue")));
+    request.set_value("ann\uFFFD");
+    EXPECT_TRUE(m_Socket.sendCmd(request));
+
+    EXPECT_EQ(PeerReceives(13),
+              "\0\x47\x01\x08\0"
+              "\x0A\x06"
+              "ann\xEF\xBF\xBD"s);
+    EXPECT_EQ(m_Socket.getTraffic().toServer, 1u);
+}
+
 TEST_F(Connection, ASlowPeerGetsEverythingInOrderAndCannotHoldUpClose) {
     constexpr int kMoreThanTheSocketHolds = 200;
     Connect();

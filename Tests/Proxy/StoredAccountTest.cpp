@@ -120,4 +120,29 @@ TEST_F(StoredAccountTest, AnAccountOrPasswordTooLongForTheLoginScreenIsNotOffere
     }
 }
 
+// An older version remembered what the login screen now refuses: bytes that were no text, which the store wrote as
+// U+FFFD, hidden and turning characters, and, sealed, any bytes at all.
+TEST_F(StoredAccountTest, AnAccountOrPasswordThatTheLoginWouldRefuseIsNotOffered) {
+    LogCapture log;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a replaced byte in the account", [] { Store().Set("un", "moth\uFFFD"); }},
+        {"a zero-width space in the account", [] { Store().Set("un", "mo\u200Bth"); }},
+        {"a replaced byte in a clear password", [] { Store().Set("ups", "cand\uFFFDle"); }},
+        {"an override in a clear password", [] { Store().Set("ups", "\u202Eeldnac"); }},
+        {"bytes that are no text in a sealed password",
+         [] {
+             StoredAccount{"moth", "cand\xFFle"}.Save();
+         }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        StoredAccount{"moth", "candle"}.Save();
+        plant();
+        const StoredAccount loaded = StoredAccount::Load();
+        EXPECT_EQ(loaded.account, "");
+        EXPECT_EQ(loaded.password, "");
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("the login screen would refuse")));
+    }
+}
+
 }  // namespace

@@ -79,11 +79,21 @@ StoredAccount StoredAccount::Load() {
     StoredAccount stored{store.Get(kAccountEntry), Reveal(store.Get(kPasswordEntry))};
     // Cut short, it would name another account, which the server would make at the first login.
     const auto fits = [](const std::string& field) { return Engine::Utf8::Length(field) <= LoginPanel::kMaxLength; };
-    if (fits(stored.account) && fits(stored.password)) return stored;
+    if (!fits(stored.account) || !fits(stored.password)) {
+        Engine::LogWarning(
+            "The remembered account or password is longer than the login screen takes ({} characters), so "
+            "it is not offered",
+            LoginPanel::kMaxLength);
+        return {};
+    }
+    // Older versions remembered what the login now refuses; the store writes bytes that are not UTF-8 as U+FFFD.
+    const auto typeable = [](const std::string& field) {
+        return Engine::Utf8::ShowsEveryCharacter(field) && field.find("\uFFFD") == std::string::npos;
+    };
+    if (typeable(stored.account) && typeable(stored.password)) return stored;
     Engine::LogWarning(
-        "The remembered account or password is longer than the login screen takes ({} characters), so "
-        "it is not offered",
-        LoginPanel::kMaxLength);
+        "The remembered account or password has characters that the login screen would refuse, so it is "
+        "not offered");
     return {};
 }
 
