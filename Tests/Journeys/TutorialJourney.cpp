@@ -7,9 +7,11 @@
 #include "Engine/Widgets/ImageView.h"
 #include "ProtoCommon/ProtoMission.pb.h"
 #include "Proxy/System/SystemProxy.h"
+#include "Proxy/World/SceneProxy.h"
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
 #include "Tests/Journeys/MissionSteps.h"
@@ -82,6 +84,17 @@ protected:
         const int level = Hero().Level();
         while (Hero().Level() == level) GetGame().GiveExp(Hero(), 100);
         Settle();
+    }
+
+    /// Falls to a monster beyond the hero's strength, and takes the way back to town.
+    void DieAndReviveInTown() {
+        constexpr int kDrake = 1007;
+        GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);
+        Summon(kDrake);
+        WaitUntil([] { return IsShown("Revive/root/home"); });
+        ClearMonsters();
+        Tap("Revive/root/home");
+        WaitForMap(kCity);
     }
 
     /// A newcomer who stops this long at every dialog and window before pressing on. Seconds.
@@ -341,6 +354,30 @@ TEST_F(TutorialJourney, TheArrowIsOnTheAttackButtonOnlyForTheMissionsMonster) {
     TapUnit(slime);
     ClearMonsters();
     EXPECT_EQ(ArrowTarget(), kInteractionButton) << "it selects the next one";
+}
+
+TEST_F(TutorialJourney, TheArrowIsBackOnTheTrackerAfterARevivalInTown) {
+    for (const int id : {1, 2}) GiveMission(id, pb::MissionData::CLOSED);
+    GiveMission(3);
+    EnterWorld();
+    GoTo(kMeadow);
+    ClearMonsters();
+    DieAndReviveInTown();
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
+}
+
+TEST_F(TutorialJourney, LettingGoOfAnotherMonsterLeadsBackToTheTracker) {
+    GiveMission(1);
+    EnterWorld();
+    const UnitKEY slime = KeyOf(Summon(1001));
+    const UnitKEY grumpcap = KeyOf(Summon(1002, {-120, 0}));
+    TapUnit(slime);
+    TapUnit(grumpcap);
+    ASSERT_EQ(ArrowTarget(), "");
+    SceneProxy::Instance()->ClearFightingUnit();
+    UnitAdmin::Instance()->SelectUnit(UnitKEY::s_InvalidUnitKey);
+    Settle();
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
 }
 
 TEST_F(TutorialJourney, TheWorldMapPointsTheFirstMissionAtTheTrail) {

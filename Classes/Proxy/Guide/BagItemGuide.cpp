@@ -13,8 +13,10 @@
 #include "UI/Mission/QuickMissionFence.h"
 
 void BagItemGuide::Event_GetMission() {
-    if (m_Step != Step::Created) return;
+    // A map loaded after a revival, or an item that is not in the bag, leave the arrow nowhere.
+    if (m_Step != Step::Created && IsArrowShown()) return;
     if (UIAdmin::IsVisible<BriefMissionPanel>()) return PointAtBriefButton();
+    if (m_Step != Step::Created && UIAdmin::IsVisible<BagPanel>()) return GuideClickEquipment();
     PointAtHud();
 }
 
