@@ -244,11 +244,13 @@ TEST_F(TutorialJourney, ANewCharacterPlaysTheOpeningByFollowingTheArrow) {
     for (const int id : {20, 7}) PlayMission(id);
     EXPECT_THAT(PlayMission(111), Contains(EndsWith("composite")));
 
-    // The forge's guides leave the brief to the player.
-    Tap(kBriefButton);
-    EXPECT_THAT(PlayMission(1111), Contains(EndsWith("upgrade")));
-    Tap(kBriefButton);
-    EXPECT_THAT(PlayMission(1118), IsSupersetOf({EndsWith("page1"), EndsWith("open")}));
+    // The forge's briefs have the arrow on their button.
+    const std::vector<std::string> upgrade = PlayMission(1111);
+    EXPECT_EQ(upgrade.front(), kBriefButton);
+    EXPECT_THAT(upgrade, Contains(EndsWith("upgrade")));
+    const std::vector<std::string> groove = PlayMission(1118);
+    EXPECT_EQ(groove.front(), kBriefButton);
+    EXPECT_THAT(groove, IsSupersetOf({EndsWith("page1"), EndsWith("open")}));
     EXPECT_EQ(StateOf(1120), pb::MissionData::UNCOMPLETE);
     EXPECT_EQ(ArrowTarget(), "");
 }
