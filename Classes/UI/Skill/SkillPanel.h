@@ -46,6 +46,8 @@ public:
     /// The heading of the next level, and the requirements.
     void SetLevelUpTagVisible(bool visible);
     void SetRequireInfo(StringArg level, Rgb3 levelColor, StringArg book, Rgb3 bookColor);
+    /// For the tutorial.
+    Widget* GetExitButton() const { return m_Exit; }
 
 private:
     struct Row {
@@ -62,4 +64,5 @@ private:
     TextButtonPage m_Pages;
     ScrollViewHelper::ItemBatchCreator<Row> m_Skills;
     Widget* m_Detail = nullptr;
+    Widget* m_Exit = nullptr;
 };
