@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Engine/Formats/Image.h"
 #include "Engine/Scene/Layer.h"
@@ -14,6 +15,7 @@
 #include "Scene/Unit/UnitAdmin.h"
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
+#include "Tests/Journeys/ArrowWatch.h"
 #include "Tests/Journeys/MissionSteps.h"
 
 namespace {
@@ -39,8 +41,9 @@ protected:
             awaitArrow();
         }
         const std::string target = ArrowTarget();
-        // The opening journey looks at the arrow; the reader's journey, long enough as it is, minds the health.
-        if (m_Reading == 0) ExpectArrowInSightBesideItsLabel(target);
+        // The opening journey looks at the arrow; the reader's journey, long enough as it is, minds the health, and the
+        // watched one where the arrow leads.
+        if (m_Reading == 0 && !m_Watch) ExpectArrowInSightBesideItsLabel(target);
         Tap(target);
         WaitUntil([&] { return ArrowTarget() != target || !IsBusy(); }, kPatience);
         Wait(kGlance);
@@ -84,6 +87,17 @@ protected:
         const int level = Hero().Level();
         while (Hero().Level() == level) GetGame().GiveExp(Hero(), 100);
         Settle();
+    }
+
+    /// From now on, at every frame, and until the end of the test, which fails on what the watch has seen.
+    void WatchTheArrow() { m_Watch.emplace(); }
+    void TearDown() override {
+        if (m_Watch) EXPECT_THAT(m_Watch->Faults(), IsEmpty());
+    }
+
+    void BeforeFrame() override {
+        MissionSteps::BeforeFrame();
+        if (m_Watch) m_Watch->Look();
     }
 
     /// Falls to a monster beyond the hero's strength, and takes the way back to town.
@@ -132,7 +146,7 @@ private:
         const Engine::Image without = frame("without.png");
         arrow.SetVisible(true);
 
-        const Engine::Image& picture = ArrowPicture();
+        const Engine::Image& picture = ArrowWatch::Picture();
         const auto& image = dynamic_cast<const ImageView&>(arrow);
         const Rect box = arrow.SceneBox();
         int opaque = 0, shown = 0;
@@ -152,11 +166,6 @@ private:
         return opaque > 0 && shown >= kShown * opaque;
     }
 
-    static const Engine::Image& ArrowPicture() {
-        static const Engine::Image picture = *Engine::LoadImage("UI/control/l_080.png");
-        return picture;
-    }
-
     static bool Holds(const Rect& outer, const Rect& inner) {
         return inner.MinX() >= outer.MinX() && inner.MaxX() <= outer.MaxX() && inner.MinY() >= outer.MinY() &&
                inner.MaxY() <= outer.MaxY();
@@ -164,7 +173,7 @@ private:
 
     /// Where the arrow's picture is painted, on the screen, between the two ends of its bob.
     static Rect ArrowSweep(const ImageView& arrow) {
-        static const Rect painted = PaintedPart(ArrowPicture());
+        static const Rect painted = ArrowWatch::PaintedPart();
         const Rect content = arrow.ContentRect();
         const float bottom = arrow.IsFlippedY() ? painted.MinY() : content.size.height - painted.MaxY();
         const Rect box = arrow.ToScene().Apply(
@@ -172,19 +181,6 @@ private:
         const float rest = std::trunc((arrow.IsFlippedY() ? kArrowDistance : -kArrowDistance) * content.size.height);
         const float low = rest - arrow.Position().y;
         return {box.MinX(), box.MinY() + low, box.size.width, box.size.height + kArrowBob};
-    }
-
-    /// In pixels from the top-left corner.
-    static Rect PaintedPart(const Engine::Image& picture) {
-        int left = picture.width, right = 0, top = picture.height, bottom = 0;
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                if (picture.At(x, y).a == 0) continue;
-                left = std::min(left, x), right = std::max(right, x + 1);
-                top = std::min(top, y), bottom = std::max(bottom, y + 1);
-            }
-        }
-        return {left, top, right - left, bottom - top};
     }
 
     /// The titles of the buttons of the target's panel, and the texts inside the target.
@@ -218,6 +214,7 @@ private:
 
     float m_Reading = 0;
     float m_LowestHealth = 1;
+    std::optional<ArrowWatch> m_Watch;
 };
 
 TEST_F(TutorialJourney, ANewCharacterPlaysTheOpeningByFollowingTheArrow) {
@@ -243,7 +240,6 @@ TEST_F(TutorialJourney, ANewCharacterPlaysTheOpeningByFollowingTheArrow) {
     Tap("Skill/bg/exit");
     for (const int id : {20, 7}) PlayMission(id);
     EXPECT_THAT(PlayMission(111), Contains(EndsWith("composite")));
-
     // The forge's briefs have the arrow on their button.
     const std::vector<std::string> upgrade = PlayMission(1111);
     EXPECT_EQ(upgrade.front(), kBriefButton);
@@ -283,6 +279,44 @@ TEST_P(ReadingTutorialJourney, ANewcomerWhoReadsEveryDialogKeepsHalfTheirHealth)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReadingTutorialJourney, testing::Values(Newcomer{"Warrior", 1}, Newcomer{"Archer", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Learner {
+    const char* name;
+    int race;
+    bool autoPlay;
+    Size window;
+};
+
+class WatchedTutorialJourney : public TutorialJourney, public testing::WithParamInterface<Learner> {};
+
+TEST_P(WatchedTutorialJourney, TheArrowIsAlwaysThereToFollow) {
+    Hero({.name = "Wren", .race = GetParam().race});
+    WatchTheArrow();
+    Launch(GetParam().window);
+    EnterWorld();
+    Tap(TrackerRow(0));
+    Tap(kBriefButton);
+    // Auto-play is offered out of town.
+    while (Hero().base.mapid() != kMeadow) FollowArrow();
+    if (GetParam().autoPlay) Tap(kAutoPlaySwitch);
+    for (const int id : {1, 2}) PlayMission(id);
+    FollowArrow();
+    DieAndReviveInTown();
+    for (const int id : {3, 4, 5}) PlayMission(id);
+    // Talking has no guide.
+    Tap(kBriefButton);
+    Tap(TrackerRow(0));
+    WaitUntil([] { return IsShown(kBriefButton); });
+    Tap(kBriefButton);
+    // The skills learnt from the book are shown over the tracker.
+    EXPECT_THAT(PlayMission(20), Contains("Skill/bg/exit"));
+    PlayMission(7);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WatchedTutorialJourney,
+                         testing::Values(Learner{"ArcherByHand", 4, false, {800, 600}},
+                                         Learner{"WizardOnAutoPlay", 2, true, {960, 640}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialJourney, TheArrowFindsThePlayerAgainAfterEveryDetour) {
