@@ -7,6 +7,7 @@
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/ImageView.h"
 #include "ProtoCommon/ProtoMission.pb.h"
+#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/System/SystemProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Unit/Character.h"
@@ -318,6 +319,20 @@ INSTANTIATE_TEST_SUITE_P(, WatchedTutorialJourney,
                          testing::Values(Learner{"ArcherByHand", 4, false, {800, 600}},
                                          Learner{"WizardOnAutoPlay", 2, true, {960, 640}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TutorialJourney, ACharacterMadeOnTheCreationScreenFindsTheArrowOnItsFirstEntry) {
+    GetGame().CreateAccount("moth", Server::TestServer::kPassword);
+    Launch();
+    LogIn("moth");
+    Tap("Zone/bg/hintbk/hintlogin");
+    Type("CreateRole/nameblock/inputname", "Moth");
+    Tap("CreateRole/go");
+    Tap("SelectRole/bg/go");
+    WaitUntil([] { return MainProxy::Instance()->IsInGame() && !IsShown("Loading"); });
+    Settle();
+    EXPECT_THAT(Tracker(), ElementsAre("[Main]First Light", "Dew Slimes: 0/2"));
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
+}
 
 TEST_F(TutorialJourney, TheArrowFindsThePlayerAgainAfterEveryDetour) {
     constexpr int kSlotOnSecondPage = 30;
