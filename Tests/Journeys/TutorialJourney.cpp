@@ -413,8 +413,10 @@ TEST_F(TutorialJourney, TheArrowIsBackOnTheTrackerAfterARevivalInTown) {
     EnterWorld();
     GoTo(kMeadow);
     ClearMonsters();
+    TapUnit(KeyOf(Summon(1001)));
+    ASSERT_EQ(ArrowTarget(), kInteractionButton);
     DieAndReviveInTown();
-    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0)) << "the slime was left behind";
 }
 
 TEST_F(TutorialJourney, LettingGoOfAnotherMonsterLeadsBackToTheTracker) {
