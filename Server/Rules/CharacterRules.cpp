@@ -19,6 +19,9 @@ constexpr int kCountryCount = 4;
 /// As many as the client's name fields take, so that others can type the name in to whisper or send a gift.
 constexpr size_t kMaxNameLetters = 20;
 constexpr std::array<std::string_view, 3> kReservedNames = {"admin", "gm", "system"};
+/// The story's first mission. A character made by a player has taken it on, so that the tutorial's arrow is on the
+/// tracker from the first entry.
+constexpr int kFirstMission = 1;
 
 // The schema has no names for these.
 constexpr auto kCannotCreate = static_cast<pb::CreateCharError>(3);
@@ -105,8 +108,12 @@ pb::ResponseCreateChar CharacterRules::OnCreate(Session& session, const pb::Requ
                               .race = request.race(),
                               .country = request.country(),
                               .zone = session.account->zone};
+    Character& made = m_Game.CreateCharacter(session.account, wanted);
+    pb::MissionData& first = *made.records.add_missions();
+    first.set_id(kFirstMission);
+    first.set_state(pb::MissionData::UNCOMPLETE);
     Answer answer;
-    answer.set_charid(m_Game.CreateCharacter(session.account, wanted).id);
+    answer.set_charid(made.id);
     return answer;
 }
 

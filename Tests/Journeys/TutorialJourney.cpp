@@ -1,17 +1,22 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Engine/Formats/Image.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/ImageView.h"
 #include "ProtoCommon/ProtoMission.pb.h"
+#include "Proxy/Hud/MainProxy.h"
 #include "Proxy/System/SystemProxy.h"
+#include "Proxy/World/SceneProxy.h"
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
 #include "Server/Rules/ItemIds.h"
 #include "Server/Rules/ItemRules.h"
+#include "Tests/Journeys/ArrowWatch.h"
 #include "Tests/Journeys/MissionSteps.h"
 
 namespace {
@@ -37,8 +42,9 @@ protected:
             awaitArrow();
         }
         const std::string target = ArrowTarget();
-        // The opening journey looks at the arrow; the reader's journey, long enough as it is, minds the health.
-        if (m_Reading == 0) ExpectArrowInSightBesideItsLabel(target);
+        // The opening journey looks at the arrow; the reader's journey, long enough as it is, minds the health, and the
+        // watched one where the arrow leads.
+        if (m_Reading == 0 && !m_Watch) ExpectArrowInSightBesideItsLabel(target);
         Tap(target);
         WaitUntil([&] { return ArrowTarget() != target || !IsBusy(); }, kPatience);
         Wait(kGlance);
@@ -84,6 +90,28 @@ protected:
         Settle();
     }
 
+    /// From now on, at every frame, and until the end of the test, which fails on what the watch has seen.
+    void WatchTheArrow() { m_Watch.emplace(); }
+    void TearDown() override {
+        if (m_Watch) EXPECT_THAT(m_Watch->Faults(), IsEmpty());
+    }
+
+    void BeforeFrame() override {
+        MissionSteps::BeforeFrame();
+        if (m_Watch) m_Watch->Look();
+    }
+
+    /// Falls to a monster beyond the hero's strength, and takes the way back to town.
+    void DieAndReviveInTown() {
+        constexpr int kDrake = 1007;
+        GetGame().SetProperty(Hero(), pb::ECurrentHP, 1);
+        Summon(kDrake);
+        WaitUntil([] { return IsShown("Revive/root/home"); });
+        ClearMonsters();
+        Tap("Revive/root/home");
+        WaitForMap(kCity);
+    }
+
     /// A newcomer who stops this long at every dialog and window before pressing on. Seconds.
     void ReadEveryDialogFor(float seconds) { m_Reading = seconds; }
     /// The least health seen while reading, in shares of the most.
@@ -119,7 +147,7 @@ private:
         const Engine::Image without = frame("without.png");
         arrow.SetVisible(true);
 
-        const Engine::Image& picture = ArrowPicture();
+        const Engine::Image& picture = ArrowWatch::Picture();
         const auto& image = dynamic_cast<const ImageView&>(arrow);
         const Rect box = arrow.SceneBox();
         int opaque = 0, shown = 0;
@@ -139,11 +167,6 @@ private:
         return opaque > 0 && shown >= kShown * opaque;
     }
 
-    static const Engine::Image& ArrowPicture() {
-        static const Engine::Image picture = *Engine::LoadImage("UI/control/l_080.png");
-        return picture;
-    }
-
     static bool Holds(const Rect& outer, const Rect& inner) {
         return inner.MinX() >= outer.MinX() && inner.MaxX() <= outer.MaxX() && inner.MinY() >= outer.MinY() &&
                inner.MaxY() <= outer.MaxY();
@@ -151,7 +174,7 @@ private:
 
     /// Where the arrow's picture is painted, on the screen, between the two ends of its bob.
     static Rect ArrowSweep(const ImageView& arrow) {
-        static const Rect painted = PaintedPart(ArrowPicture());
+        static const Rect painted = ArrowWatch::PaintedPart();
         const Rect content = arrow.ContentRect();
         const float bottom = arrow.IsFlippedY() ? painted.MinY() : content.size.height - painted.MaxY();
         const Rect box = arrow.ToScene().Apply(
@@ -159,19 +182,6 @@ private:
         const float rest = std::trunc((arrow.IsFlippedY() ? kArrowDistance : -kArrowDistance) * content.size.height);
         const float low = rest - arrow.Position().y;
         return {box.MinX(), box.MinY() + low, box.size.width, box.size.height + kArrowBob};
-    }
-
-    /// In pixels from the top-left corner.
-    static Rect PaintedPart(const Engine::Image& picture) {
-        int left = picture.width, right = 0, top = picture.height, bottom = 0;
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                if (picture.At(x, y).a == 0) continue;
-                left = std::min(left, x), right = std::max(right, x + 1);
-                top = std::min(top, y), bottom = std::max(bottom, y + 1);
-            }
-        }
-        return {left, top, right - left, bottom - top};
     }
 
     /// The titles of the buttons of the target's panel, and the texts inside the target.
@@ -205,6 +215,7 @@ private:
 
     float m_Reading = 0;
     float m_LowestHealth = 1;
+    std::optional<ArrowWatch> m_Watch;
 };
 
 TEST_F(TutorialJourney, ANewCharacterPlaysTheOpeningByFollowingTheArrow) {
@@ -230,12 +241,13 @@ TEST_F(TutorialJourney, ANewCharacterPlaysTheOpeningByFollowingTheArrow) {
     Tap("Skill/bg/exit");
     for (const int id : {20, 7}) PlayMission(id);
     EXPECT_THAT(PlayMission(111), Contains(EndsWith("composite")));
-
-    // The forge's guides leave the brief to the player.
-    Tap(kBriefButton);
-    EXPECT_THAT(PlayMission(1111), Contains(EndsWith("upgrade")));
-    Tap(kBriefButton);
-    EXPECT_THAT(PlayMission(1118), IsSupersetOf({EndsWith("page1"), EndsWith("open")}));
+    // The forge's briefs have the arrow on their button.
+    const std::vector<std::string> upgrade = PlayMission(1111);
+    EXPECT_EQ(upgrade.front(), kBriefButton);
+    EXPECT_THAT(upgrade, Contains(EndsWith("upgrade")));
+    const std::vector<std::string> groove = PlayMission(1118);
+    EXPECT_EQ(groove.front(), kBriefButton);
+    EXPECT_THAT(groove, IsSupersetOf({EndsWith("page1"), EndsWith("open")}));
     EXPECT_EQ(StateOf(1120), pb::MissionData::UNCOMPLETE);
     EXPECT_EQ(ArrowTarget(), "");
 }
@@ -269,6 +281,58 @@ TEST_P(ReadingTutorialJourney, ANewcomerWhoReadsEveryDialogKeepsHalfTheirHealth)
 
 INSTANTIATE_TEST_SUITE_P(, ReadingTutorialJourney, testing::Values(Newcomer{"Warrior", 1}, Newcomer{"Archer", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Learner {
+    const char* name;
+    int race;
+    bool autoPlay;
+    Size window;
+};
+
+class WatchedTutorialJourney : public TutorialJourney, public testing::WithParamInterface<Learner> {};
+
+TEST_P(WatchedTutorialJourney, TheArrowIsAlwaysThereToFollow) {
+    Hero({.name = "Wren", .race = GetParam().race});
+    WatchTheArrow();
+    Launch(GetParam().window);
+    EnterWorld();
+    Tap(TrackerRow(0));
+    Tap(kBriefButton);
+    // Auto-play is offered out of town.
+    while (Hero().base.mapid() != kMeadow) FollowArrow();
+    if (GetParam().autoPlay) Tap(kAutoPlaySwitch);
+    for (const int id : {1, 2}) PlayMission(id);
+    FollowArrow();
+    DieAndReviveInTown();
+    for (const int id : {3, 4, 5}) PlayMission(id);
+    // Talking has no guide.
+    Tap(kBriefButton);
+    Tap(TrackerRow(0));
+    WaitUntil([] { return IsShown(kBriefButton); });
+    Tap(kBriefButton);
+    // The skills learnt from the book are shown over the tracker.
+    EXPECT_THAT(PlayMission(20), Contains("Skill/bg/exit"));
+    PlayMission(7);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WatchedTutorialJourney,
+                         testing::Values(Learner{"ArcherByHand", 4, false, {800, 600}},
+                                         Learner{"WizardOnAutoPlay", 2, true, {960, 640}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TutorialJourney, ACharacterMadeOnTheCreationScreenFindsTheArrowOnItsFirstEntry) {
+    GetGame().CreateAccount("moth", Server::TestServer::kPassword);
+    Launch();
+    LogIn("moth");
+    Tap("Zone/bg/hintbk/hintlogin");
+    Type("CreateRole/nameblock/inputname", "Moth");
+    Tap("CreateRole/go");
+    Tap("SelectRole/bg/go");
+    WaitUntil([] { return MainProxy::Instance()->IsInGame() && !IsShown("Loading"); });
+    Settle();
+    EXPECT_THAT(Tracker(), ElementsAre("[Main]First Light", "Dew Slimes: 0/2"));
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
+}
 
 TEST_F(TutorialJourney, TheArrowFindsThePlayerAgainAfterEveryDetour) {
     constexpr int kSlotOnSecondPage = 30;
@@ -341,6 +405,32 @@ TEST_F(TutorialJourney, TheArrowIsOnTheAttackButtonOnlyForTheMissionsMonster) {
     TapUnit(slime);
     ClearMonsters();
     EXPECT_EQ(ArrowTarget(), kInteractionButton) << "it selects the next one";
+}
+
+TEST_F(TutorialJourney, TheArrowIsBackOnTheTrackerAfterARevivalInTown) {
+    for (const int id : {1, 2}) GiveMission(id, pb::MissionData::CLOSED);
+    GiveMission(3);
+    EnterWorld();
+    GoTo(kMeadow);
+    ClearMonsters();
+    TapUnit(KeyOf(Summon(1001)));
+    ASSERT_EQ(ArrowTarget(), kInteractionButton);
+    DieAndReviveInTown();
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0)) << "the slime was left behind";
+}
+
+TEST_F(TutorialJourney, LettingGoOfAnotherMonsterLeadsBackToTheTracker) {
+    GiveMission(1);
+    EnterWorld();
+    const UnitKEY slime = KeyOf(Summon(1001));
+    const UnitKEY grumpcap = KeyOf(Summon(1002, {-120, 0}));
+    TapUnit(slime);
+    TapUnit(grumpcap);
+    ASSERT_EQ(ArrowTarget(), "");
+    SceneProxy::Instance()->ClearFightingUnit();
+    UnitAdmin::Instance()->SelectUnit(UnitKEY::s_InvalidUnitKey);
+    Settle();
+    EXPECT_EQ(ArrowTarget(), TrackerRow(0));
 }
 
 TEST_F(TutorialJourney, TheWorldMapPointsTheFirstMissionAtTheTrail) {

@@ -11,10 +11,13 @@
 #include "UI/Item/ItemViewPanel.h"
 #include "UI/Mission/BriefMissionPanel.h"
 #include "UI/Mission/QuickMissionFence.h"
+#include "UI/Skill/SkillPanel.h"
 
 void BagItemGuide::Event_GetMission() {
-    if (m_Step != Step::Created) return;
+    // A map loaded after a revival, or an item that is not in the bag, leave the arrow nowhere.
+    if (m_Step != Step::Created && IsArrowShown()) return;
     if (UIAdmin::IsVisible<BriefMissionPanel>()) return PointAtBriefButton();
+    if (m_Step != Step::Created && UIAdmin::IsVisible<BagPanel>()) return GuideClickEquipment();
     PointAtHud();
 }
 
@@ -24,7 +27,7 @@ void BagItemGuide::Event_CompleteMission() {
     m_Step = Step::Complete;
     if (!QuickMissionFence::Shown()) return;
     CloseWindows();
-    PointAtMissionRow();
+    PointOnToMissionRow();
 }
 
 void BagItemGuide::Event_ShowShortCutMainBtn() {
@@ -40,7 +43,9 @@ void BagItemGuide::Event_UpdatePackage() {
 }
 
 void BagItemGuide::Event_OpenPanel(const std::string& name) {
-    if (name == BriefMissionPanel::ms_Name) {
+    if (name == SkillPanel::ms_Name) {
+        if (m_Step == Step::Complete) PointOnToMissionRow();
+    } else if (name == BriefMissionPanel::ms_Name) {
         if (m_Step == Step::Complete) {
             m_Step = Step::HandIn;
             if (!IsMissionComplete()) return;
@@ -53,7 +58,9 @@ void BagItemGuide::Event_OpenPanel(const std::string& name) {
 }
 
 void BagItemGuide::Event_ClosePanel(const std::string& name) {
-    if (name == BriefMissionPanel::ms_Name) {
+    if (name == SkillPanel::ms_Name) {
+        if (m_Step == Step::Complete) PointAtMissionRow();
+    } else if (name == BriefMissionPanel::ms_Name) {
         if (m_Step != Step::HandIn) return PointAtHud();
         m_Step = Step::Complete;
         PointAtMissionRow();
@@ -69,6 +76,12 @@ void BagItemGuide::CloseWindows() {
     // confirmation that one of its buttons may have opened.
     UIAdmin::SetVisible<ItemViewPanel>(false);
     UIAdmin::SetVisible<BagPanel>(false);
+}
+
+void BagItemGuide::PointOnToMissionRow() {
+    // A book that is studied shows what was learnt, over the tracker.
+    if (const SkillPanel* skills = UIAdmin::ShownPanel<SkillPanel>()) return PointBelow(skills->GetExitButton());
+    PointAtMissionRow();
 }
 
 void BagItemGuide::PointAtHud() {

@@ -36,6 +36,8 @@ protected:
     Step m_Step = Step::Created;
 
 private:
+    /// The tracker, or the button that closes the window over it.
+    void PointOnToMissionRow();
     void PointAtHud();
     void PointAtTooltip() const;
 };

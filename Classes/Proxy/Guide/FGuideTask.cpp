@@ -10,6 +10,10 @@ bool FGuideTask::IsMissionComplete() const {
     return MissionProxy::Instance()->IsMissionComplete(m_Mission);
 }
 
+bool FGuideTask::IsArrowShown() {
+    return UIAdmin::IsGuideTagShown();
+}
+
 void FGuideTask::HideArrow() {
     UIAdmin::SetWidgetGuideTagVisible(nullptr, false, false);
 }

@@ -35,6 +35,8 @@ protected:
     explicit FGuideTask(GuideMission mission) : m_Mission(mission) {}
 
     bool IsMissionComplete() const;
+    /// False once the arrow is hidden, or its widget has gone or is hidden: the next report then brings it back.
+    static bool IsArrowShown();
 
     // Where the arrow stands. A null widget takes it off the screen.
     static void PointBelow(Widget* widget);

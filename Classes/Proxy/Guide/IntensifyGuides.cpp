@@ -7,10 +7,8 @@
 #include "UI/Forge/IntensifyPanel.h"
 #include "UI/Item/BagPanel.h"
 #include "UI/Item/EquipFence.h"
-#include "UI/Mission/BriefMissionPanel.h"
 
 void IntensifyGuide::Event_OpenPanel(const std::string& name) {
-    if (name == BriefMissionPanel::ms_Name && m_Step != Step::Complete) return;
     if (name != IntensifyPanel::ms_Name) return BagItemGuide::Event_OpenPanel(name);
     if (m_Step >= Step::Complete) return;
     m_Step = Step::InWindow;
@@ -19,7 +17,6 @@ void IntensifyGuide::Event_OpenPanel(const std::string& name) {
 }
 
 void IntensifyGuide::Event_ClosePanel(const std::string& name) {
-    if (name == BriefMissionPanel::ms_Name && m_Step != Step::HandIn) return;
     if (name == BagPanel::ms_Name && m_Step > Step::InBag) return;
     if (name != IntensifyPanel::ms_Name) return BagItemGuide::Event_ClosePanel(name);
     if (m_Step >= Step::Complete) return;

@@ -30,8 +30,15 @@ void KillMonsterMissionGuide::PointAtAttackButton() {
     PointBelow(UIAdmin::FetchPanel<ShortcutPanel>()->GetInteractionBtn());
 }
 
+bool KillMonsterMissionGuide::IsOnTrack() const {
+    if (!IsArrowShown()) return false;
+    return m_Step != Step::Attack || IsTarget(UnitAdmin::Instance()->GetSelectUnit());
+}
+
 void KillMonsterMissionGuide::Event_GetMission() {
-    if (m_Step != Step::Created) return;
+    // The reports that keep coming find the arrow again when another unit has hidden it, when a map loaded after a
+    // revival has taken the target away, or when the row that held it was drawn anew.
+    if (m_Step != Step::Created && IsOnTrack()) return;
     if (UIAdmin::IsVisible<BriefMissionPanel>()) return PointAtBriefButton();
     BackToMissionRow(Step::Travel);
 }
@@ -43,13 +50,11 @@ void KillMonsterMissionGuide::Event_CompleteMission() {
 void KillMonsterMissionGuide::Event_SelectUnit(const IUnit* unit) {
     // Auto-play goes on selecting behind the brief, where the arrow would be out of reach.
     if (m_Step > Step::Attack || UIAdmin::IsVisible<BriefMissionPanel>()) return;
-    if (IsTarget(unit)) {
-        PointAtAttackButton();
-    } else if (m_Step < Step::Attack) {
-        BackToMissionRow(Step::Travel);
-    } else if (unit) {
-        HideArrow();
-    }
+    if (IsTarget(unit)) return PointAtAttackButton();
+    if (m_Step < Step::Attack) return BackToMissionRow(Step::Travel);
+    // Another unit hides the arrow on the attack button; once it is let go, the row leads on to the mission's monsters.
+    if (unit) return HideArrow();
+    if (!IsArrowShown()) BackToMissionRow(Step::Travel);
 }
 
 void KillMonsterMissionGuide::Event_OpenPanel(const std::string& name) {

@@ -19,6 +19,8 @@ private:
 
     bool IsFirstKillMonsterMission() const { return GetMission() == 1; }
     bool IsTarget(const IUnit* unit) const;
+    /// The arrow is shown, and on the attack button only while the target is selected.
+    bool IsOnTrack() const;
     void BackToMissionRow(Step step);
     void PointAtAttackButton();
 

@@ -36,6 +36,8 @@ public:
     int FilterAcceptableMission();
     /// Whether it is open and ready to be handed in.
     bool IsMissionComplete(int id) const;
+    /// Null for a closed one too.
+    const pb::MissionData* FindActiveMission(int id) const;
 
     void Active_MissionFence();
     void Active_RandomMissionPanel();
@@ -57,8 +59,6 @@ private:
 
     // The model: MissionProxy.cpp
     const pb::MissionData* FindMission(int id) const;
-    /// Null for a closed one too.
-    const pb::MissionData* FindActiveMission(int id) const;
     std::vector<int> ActiveMissionIds() const;
     /// The open missions, then the acceptable ones, each by id; those that the table lacks are left out.
     std::vector<Listed> ListMissions() const;

@@ -71,6 +71,10 @@ void UIAdmin::SetWidgetGuideTagVisible(Widget* widget, bool visible, bool above)
     arrow.SetFlippedY(above);
 }
 
+bool UIAdmin::IsGuideTagShown() {
+    return Instance()->m_GuideArrow->IsShown();
+}
+
 void UIAdmin::Update(double gameTime) {
     UIAdmin& self = *Instance();
     if (ImageView& arrow = *self.m_GuideArrow; arrow.IsVisible()) {

@@ -61,6 +61,8 @@ public:
 
     /// Moves the arrow to `widget`, above or below it. A null widget takes it off the screen.
     static void SetWidgetGuideTagVisible(Widget* widget, bool visible, bool above);
+    /// Whether the arrow is on the screen: hidden, or left on a widget that has gone or is hidden, it is not.
+    static bool IsGuideTagShown();
 
     /// The parent of every shown panel.
     static Layer* GetHostLayer();

@@ -9,7 +9,8 @@ void SkillPanel::init() {
     m_Detail = bg->Child("viewbk");
     NotifyOnClick(m_Detail->Child("study"), UI_SKILL_CLICK_STUDY);
     NotifyOnClick(m_Detail->Child("quick"), UI_SKILL_CLICK_QUICK);
-    NotifyOnClick(bg->Child("exit"), UI_SKILL_EXIT, Feedback::Sound);
+    m_Exit = bg->Child("exit");
+    NotifyOnClick(m_Exit, UI_SKILL_EXIT, Feedback::Sound);
 }
 
 SkillPanel::Row SkillPanel::BindRow(Widget* row) {

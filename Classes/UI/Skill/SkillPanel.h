@@ -48,6 +48,8 @@ public:
     void SetRequireInfo(StringArg level, Rgb3 levelColor, StringArg book, Rgb3 bookColor);
     /// Lights "study" and "quick" when they would do what they say; dim ones are touched all the same.
     void SetActionsBright(bool study, bool putOnBar);
+    /// For the tutorial.
+    Widget* GetExitButton() const { return m_Exit; }
 
 private:
     struct Row {
@@ -64,4 +66,5 @@ private:
     TextButtonPage m_Pages;
     ScrollViewHelper::ItemBatchCreator<Row> m_Skills;
     Widget* m_Detail = nullptr;
+    Widget* m_Exit = nullptr;
 };
