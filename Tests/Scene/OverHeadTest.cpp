@@ -47,7 +47,7 @@ TEST(OverHead, HitsInQuickSuccessionFloatSideBySideAndALaterOneTakesTheFirstWay)
     std::vector<Taken> taken{name};
     const auto plan = [&](double begin) {
         const Flight flight{begin, start, end, 0.2f, 0.2f, 0.7f};
-        const Point offset = OverHead::FindWay(flight, taken);
+        const Point offset = *OverHead::FindWay(flight, taken);
         for (const Taken& way : flight.Way(offset)) taken.push_back(way);
         return offset;
     };
