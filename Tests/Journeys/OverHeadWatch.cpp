@@ -254,7 +254,10 @@ void OverHeadWatch::FindClashes(const std::vector<const IUnit*>& units, const st
     }
     for (const Rect& grave : SceneObjAdmin::Instance()->GetGraveBoxes()) {
         for (const IUnit* unit : units) {
-            if (grave.Intersects(FaceOf(*unit))) clash("a gravestone", "the face of " + unit->GetInfo().name);
+            // Only one that stands lower on the screen, or on the same row, is drawn over the unit.
+            const bool inFront = grave.MinY() <= unit->GetHost()->ToScene().Apply(Point{}).y;
+            if (inFront && grave.Intersects(FaceOf(*unit)))
+                clash("a gravestone", "the face of " + unit->GetInfo().name);
         }
     }
 }
