@@ -128,6 +128,25 @@ TEST_F(FightJourney, TheKillingBlowEmptiesTheBarOverTheFallenAsItEmptiesTheTarge
     EXPECT_EQ(bar->Percent(), 0);
 }
 
+TEST_F(FightJourney, AGravestoneLetsTheFaceOfOneStandingBehindItShowThrough) {
+    EnterWorld();
+    GoTo(kMeadow);
+    ClearMonsters();
+    Tap(kAutoPlaySwitch);
+    Server::Monster& slime = Summon(kSlime, {120, 0});
+    slime.hp = 1;
+    TapUnit(KeyOf(slime));
+    Tap(kInteractionButton);
+    WaitUntil([&] { return HasGrave(slime.id, SCENEOBJ_MONSTER_GRAVE); });
+    // A little higher on the screen, so that the stone stands in front of it.
+    const Server::Monster& behind = Summon(kSlime, slime.position - PositionOf(KeyOf(Hero())) + Point{0, -12});
+    Unit(KeyOf(behind));
+    Wait(0.2f);
+    OverHeadWatch watch({KeyOf(Hero()), KeyOf(behind)});
+    watch.Look();
+    EXPECT_THAT(watch.Clashes(), Not(Contains(HasSubstr("a gravestone"))));
+}
+
 TEST_F(FightJourney, AForeignerIsSafeOnTheMeadowButNotInTheMarshEvenAfterARejoin) {
     Server::Character& rook = GetServer().AddCharacter("rook", {.name = "Rook", .race = 2, .country = 2});
     StartOn(kMeadow, rook);

@@ -19,6 +19,7 @@ constexpr Point kLeadWaist{0, 50};
 /// Around a name on the ground, which may be pale paving or snow.
 constexpr Size kPlateMargin{12, 4};
 constexpr const char* kPlateImage = "common/glass.png";
+constexpr uint8_t kSeeThroughOpacity = 96;
 
 }  // namespace
 
@@ -74,6 +75,14 @@ void FSceneObj::ShowName(bool shown) {
 std::optional<Rect> FSceneObj::GetPictureBox() const {
     if (!m_Sprite) return std::nullopt;
     return m_Sprite->SceneBox();
+}
+
+void FSceneObj::SetSeeThrough(bool seeThrough) {
+    if (m_Sprite) m_Sprite->SetOpacity(seeThrough ? kSeeThroughOpacity : 255);
+}
+
+bool FSceneObj::IsSeeThrough() const {
+    return m_Sprite && m_Sprite->Opacity() == kSeeThroughOpacity;
 }
 
 SceneLabel* FSceneObj::CreateLabel(Node& parent, int z) {

@@ -27,6 +27,9 @@ public:
     void ShowName(bool shown);
     /// Where the picture lies on the screen; none without one.
     std::optional<Rect> GetPictureBox() const;
+    /// Faint, so that what stands behind it shows through.
+    void SetSeeThrough(bool seeThrough);
+    bool IsSeeThrough() const;
 
 protected:
     /// Null when the object has no name.

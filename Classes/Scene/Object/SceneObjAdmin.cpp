@@ -34,6 +34,10 @@ std::unique_ptr<FSceneObj> MakeObject(int type, const std::string& image, Point 
 /// How far a figure may rise, in its own heights, to keep clear of the HUD and of the edges of the screen.
 constexpr float kSeenRise = 4;
 
+bool IsGrave(const SceneObjKey& key) {
+    return key.type == SCENEOBJ_GRAVE || key.type == SCENEOBJ_MONSTER_GRAVE;
+}
+
 /// From 0.5 up to 1.5 seconds, so that the items of one drop fly one after another.
 float RandomFlightDelay() {
     return static_cast<float>(lrand48() % 1000 + 500) / 1000;
@@ -153,10 +157,22 @@ std::vector<Rect> SceneObjAdmin::ShowNamesClearOf(std::span<const Rect> covered)
 std::vector<Rect> SceneObjAdmin::GetGraveBoxes() const {
     std::vector<Rect> boxes;
     for (const auto& [key, object] : m_Objects) {
-        const bool grave = key.type == SCENEOBJ_GRAVE || key.type == SCENEOBJ_MONSTER_GRAVE;
-        if (const std::optional<Rect> box = grave ? object->GetPictureBox() : std::nullopt) boxes.push_back(*box);
+        const std::optional<Rect> box =
+            IsGrave(key) && !object->IsSeeThrough() ? object->GetPictureBox() : std::nullopt;
+        if (box) boxes.push_back(*box);
     }
     return boxes;
+}
+
+void SceneObjAdmin::ShowFacesBehindGraves(std::span<const std::pair<Rect, float>> faces) {
+    for (const auto& [key, object] : m_Objects) {
+        const std::optional<Rect> box = IsGrave(key) ? object->GetPictureBox() : std::nullopt;
+        if (!box) continue;
+        // Lower on the screen, the stone is drawn over the unit.
+        object->SetSeeThrough(std::ranges::any_of(faces, [&](const std::pair<Rect, float>& face) {
+            return box->MinY() <= face.second && box->Intersects(face.first);
+        }));
+    }
 }
 
 void SceneObjAdmin::Flush() {

@@ -41,8 +41,11 @@ public:
     /// Shows the names of the objects that lie still where none of `covered` lies, and gives where those are on the
     /// screen.
     std::vector<Rect> ShowNamesClearOf(std::span<const Rect> covered);
-    /// Where the gravestones are on the screen.
+    /// Where the gravestones that are drawn solid are on the screen.
     std::vector<Rect> GetGraveBoxes() const;
+    /// A gravestone that stands in front of a face lets it show through. `faces` pairs each face with the height of
+    /// the feet under it, both in the scene's space.
+    void ShowFacesBehindGraves(std::span<const std::pair<Rect, float>> faces);
     void RemoveSceneObj(const SceneObjKey& key);
     /// Sends the loot of that key, if any, flying to the lead. The key is free at once.
     void PickUpLoot(const SceneObjKey& key);

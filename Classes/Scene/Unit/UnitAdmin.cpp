@@ -122,6 +122,9 @@ void UnitAdmin::SeparateNames() {
         if (!picture.IsEmpty() && picture.Intersects(room)) bodies.push_back({unit, {picture}});
     }
     std::ranges::stable_sort(plates, {}, &Plate::rank);
+    std::vector<std::pair<Rect, float>> facesOverFeet;
+    for (const auto& [owner, face] : faces) facesOverFeet.emplace_back(face.box, toScene.Apply(owner->GetMapPos()).y);
+    SceneObjAdmin::Instance()->ShowFacesBehindGraves(facesOverFeet);
 
     // The names of what lies on the ground stay where it lies, and are not drawn where a face or the HUD would be
     // on them.
