@@ -59,4 +59,12 @@ TEST(OverHead, HitsInQuickSuccessionFloatSideBySideAndALaterOneTakesTheFirstWay)
     EXPECT_EQ(plan(2), Point(0, overName)) << "all have faded";
 }
 
+TEST(OverHead, AFigureFindsNoWayWhenItWouldHaveToRiseFartherThanItMay) {
+    const Flight flight{0, {0, 50, 40, 20}, {0, 160, 40, 20}, 0.2f, 0.2f, 0.7f};
+    const std::vector<Taken> hud{{{-200, 100, 400, 80}}};
+    const float over = 180 + kGap - 50;
+    EXPECT_EQ(OverHead::FindWay(flight, hud, over), Point(0, over));
+    EXPECT_EQ(OverHead::FindWay(flight, hud, over - 1), std::nullopt);
+}
+
 }  // namespace
