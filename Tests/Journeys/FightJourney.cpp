@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Scene/ProgressBar.h"
 #include "Engine/Text/Label.h"
 #include "ProtoCommon/ProtoFight.pb.h"
 #include "ProtoCommon/ProtoScene.pb.h"
@@ -102,6 +103,48 @@ TEST_F(FightJourney, AMonsterIsPickedAndFoughtByHand) {
     WaitUntil([&] { return IsOnMap(KeyOf(slime)); });
     EXPECT_FALSE(HasGrave(slime.id, SCENEOBJ_MONSTER_GRAVE));
     EXPECT_EQ(Lead().GetBehaveType(), BEHAVE_IDLE);
+}
+
+TEST_F(FightJourney, TheKillingBlowEmptiesTheBarOverTheFallenAsItEmptiesTheTargetFrame) {
+    EnterWorld();
+    GoTo(kMeadow);
+    ClearMonsters();
+    Tap(kAutoPlaySwitch);
+    Server::Monster& slime = Summon(kSlime, {120, 0});
+    const int maxHp = slime.stats.maxHp;
+    slime.hp = 1;
+    TapUnit(KeyOf(slime));
+    Tap(kInteractionButton);
+    WaitUntil([&] { return !slime.IsAlive(); });
+    Wait(0.4f);  // The blow has landed; the body lies until 0.7 s after the death.
+    ASSERT_TRUE(IsOnMap(KeyOf(slime)));
+    EXPECT_EQ(TextOf("Main/headview/hp/hpvalue"), fmt::format("0/{}", maxHp));
+    const Engine::ProgressBar* bar = nullptr;
+    for (const auto& child : Unit(KeyOf(slime)).GetHost()->Children()) {
+        if (const auto* found = dynamic_cast<const Engine::ProgressBar*>(child.Get())) bar = found;
+    }
+    ASSERT_NE(bar, nullptr) << "the slime has been hurt";
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_EQ(bar->Percent(), 0);
+}
+
+TEST_F(FightJourney, AGravestoneLetsTheFaceOfOneStandingBehindItShowThrough) {
+    EnterWorld();
+    GoTo(kMeadow);
+    ClearMonsters();
+    Tap(kAutoPlaySwitch);
+    Server::Monster& slime = Summon(kSlime, {120, 0});
+    slime.hp = 1;
+    TapUnit(KeyOf(slime));
+    Tap(kInteractionButton);
+    WaitUntil([&] { return HasGrave(slime.id, SCENEOBJ_MONSTER_GRAVE); });
+    // A little higher on the screen, so that the stone stands in front of it.
+    const Server::Monster& behind = Summon(kSlime, slime.position - PositionOf(KeyOf(Hero())) + Point{0, -12});
+    Unit(KeyOf(behind));
+    Wait(0.2f);
+    OverHeadWatch watch({KeyOf(Hero()), KeyOf(behind)});
+    watch.Look();
+    EXPECT_THAT(watch.Clashes(), Not(Contains(HasSubstr("a gravestone"))));
 }
 
 TEST_F(FightJourney, AForeignerIsSafeOnTheMeadowButNotInTheMarshEvenAfterARejoin) {

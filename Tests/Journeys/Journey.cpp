@@ -8,6 +8,7 @@
 #include "Engine/Formats/Image.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/ImageView.h"
+#include "Tests/Journeys/OverHeadWatch.h"
 #include "Tests/Support/WidgetPath.h"
 #include "UI/Core/VisibleRect.h"
 
@@ -49,6 +50,22 @@ double LuminanceOf(Engine::Rgba4 pixel) {
 
 int DistanceOf(Engine::Rgba4 pixel, Rgb3 color) {
     return std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) + std::abs(pixel.b - color.b);
+}
+
+/// The screens of the map, of fights and of the tutorial, the one of the messages over the field, and the HUD at
+/// every shape of screen.
+bool ShowsTheField(const std::string& screen) {
+    const std::string name = std::filesystem::path(screen).filename();
+    return name.starts_with("map_") || name.starts_with("world_") || name.starts_with("tutorial_") ||
+           name == "top_panel" || name.starts_with("main_panel");
+}
+
+/// Every name, bar, label, gravestone and figure on the field can be seen whole.
+void ExpectFieldClear(const std::string& screen) {
+    OverHeadWatch watch = OverHeadWatch::Everyone();
+    watch.Look();
+    EXPECT_THAT(watch.Clashes(), IsEmpty()) << "on " << screen;
+    EXPECT_THAT(watch.Misplaced(), IsEmpty()) << "on " << screen;
 }
 
 }  // namespace
@@ -147,6 +164,7 @@ void Journey::ForEachPixelOf(const Widget& widget, const std::function<void(Engi
 
 void Journey::Shot(const std::string& name) {
     ExpectButtonsOnTheirFrames(name);
+    if (ShowsTheField(name)) ExpectFieldClear(name);
     const Outcome saved = GetPlayer().Screenshot(std::filesystem::path(LV_SCREENS_DIR) / (name + ".png"));
     EXPECT_TRUE(saved) << saved.error;
 }

@@ -4,9 +4,9 @@
 #include "Scene/Map/MapData.h"
 #include "Scene/Object/SceneObjAdmin.h"
 #include "Scene/Unit/LeadController.h"
-#include "Scene/Unit/UnitNodes.h"
 #include "Store/ItemTables.h"
 #include "Tests/Journeys/ItemSteps.h"
+#include "Tests/Journeys/OverHeadWatch.h"
 #include "Tests/Support/WidgetPath.h"
 #include "UI/Hud/ShortcutPanel.h"
 #include "UI/Item/ItemViewPanel.h"
@@ -78,16 +78,9 @@ TEST_F(LootJourney, LootLiesWhereAndWhileTheServerSays) {
     Wait(1);
     EXPECT_TRUE(ShowsLoot(second));
     EXPECT_FALSE(ShowsLoot(third)) << "it was taken before it appeared";
-    for (const auto& node : MapData::Instance()->GetOrderParent()->Children()) {
-        if (!dynamic_cast<const UnitHost*>(node.Get())) continue;
-        for (const auto& child : node->Children()) {
-            if (!dynamic_cast<const Engine::Label*>(child.Get())) continue;
-            for (const Rect& loot : SceneObjAdmin::Instance()->GetNameBoxes()) {
-                EXPECT_TRUE(child->SceneBox().Intersection(loot).IsEmpty())
-                    << static_cast<const Engine::Label&>(*child).GetText() << " runs into the name of loot";
-            }
-        }
-    }
+    OverHeadWatch watch = OverHeadWatch::Everyone();
+    watch.Look();
+    EXPECT_THAT(watch.Clashes(), IsEmpty()) << "no name runs into the name of loot";
     EXPECT_TRUE(IsPlated(ItemReader::Find(kRuby + 1)->name));
     Shot("loot");
 

@@ -47,7 +47,7 @@ TEST(OverHead, HitsInQuickSuccessionFloatSideBySideAndALaterOneTakesTheFirstWay)
     std::vector<Taken> taken{name};
     const auto plan = [&](double begin) {
         const Flight flight{begin, start, end, 0.2f, 0.2f, 0.7f};
-        const Point offset = OverHead::FindWay(flight, taken);
+        const Point offset = *OverHead::FindWay(flight, taken);
         for (const Taken& way : flight.Way(offset)) taken.push_back(way);
         return offset;
     };
@@ -57,6 +57,14 @@ TEST(OverHead, HitsInQuickSuccessionFloatSideBySideAndALaterOneTakesTheFirstWay)
     EXPECT_EQ(plan(0.5), Point(beside, overName)) << "it could only rise through the first";
     EXPECT_EQ(plan(0.6), Point(-beside, overName)) << "and then the other side";
     EXPECT_EQ(plan(2), Point(0, overName)) << "all have faded";
+}
+
+TEST(OverHead, AFigureFindsNoWayWhenItWouldHaveToRiseFartherThanItMay) {
+    const Flight flight{0, {0, 50, 40, 20}, {0, 160, 40, 20}, 0.2f, 0.2f, 0.7f};
+    const std::vector<Taken> hud{{{-200, 100, 400, 80}}};
+    const float over = 180 + kGap - 50;
+    EXPECT_EQ(OverHead::FindWay(flight, hud, over), Point(0, over));
+    EXPECT_EQ(OverHead::FindWay(flight, hud, over - 1), std::nullopt);
 }
 
 }  // namespace

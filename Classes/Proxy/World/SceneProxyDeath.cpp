@@ -47,7 +47,9 @@ void SceneProxy::handleNotifyMonsterDead(const pb::NotifyMonsterDead& notice) {
 
 void SceneProxy::StartDying(const UnitKEY& key, int attackerId, bool showRevive) {
     m_DeathTasks[key] = StartTask<UnitDieTask>(key, UnitKEY{attackerId, UNIT_TYPE_CHAR}, showRevive, kDeathDelay);
-    if (IUnit* unit = UnitAdmin::Instance()->FetchUnit(key)) unit->ClearHpFloatTask();
+    // The bar updates of the hits in flight are dropped, the killing blow's among them: the bar empties now, as the
+    // target frame already has.
+    if (IUnit* unit = UnitAdmin::Instance()->FetchUnit(key)) unit->SetHeadHpPercent(0);
 }
 
 void SceneProxy::ClearPendingGrave(const UnitKEY& key) {

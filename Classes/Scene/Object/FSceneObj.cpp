@@ -19,6 +19,7 @@ constexpr Point kLeadWaist{0, 50};
 /// Around a name on the ground, which may be pale paving or snow.
 constexpr Size kPlateMargin{12, 4};
 constexpr const char* kPlateImage = "common/glass.png";
+constexpr uint8_t kSeeThroughOpacity = 96;
 
 }  // namespace
 
@@ -48,21 +49,40 @@ void FSceneObj::Init(const std::string& image, Node& parent, Point position, flo
         const Point at{picture.width / 2, picture.height + text.height};
         label->setPosition(at.x, at.y);
         // Behind the name, at a lower z.
-        ImageView* plate = m_Sprite->AddChild(Make<ImageView>(kPlateImage), 0);
-        plate->SetNineSlice();
-        plate->SetAnchor({0.5f, 0.5f});
-        plate->SetContentSize({text.width + 2 * kPlateMargin.width, text.height + 2 * kPlateMargin.height});
-        plate->SetPosition(at);
+        m_Plate = m_Sprite->AddChild(Make<ImageView>(kPlateImage), 0);
+        m_Plate->SetNineSlice();
+        m_Plate->SetAnchor({0.5f, 0.5f});
+        m_Plate->SetContentSize({text.width + 2 * kPlateMargin.width, text.height + 2 * kPlateMargin.height});
+        m_Plate->SetPosition(at);
         if (scale != 0) {
             label->setScale(kLabelScale / scale);
-            plate->SetScale(kLabelScale / scale);
+            m_Plate->SetScale(kLabelScale / scale);
         }
     }
 }
 
 std::optional<Rect> FSceneObj::GetNameBox() const {
     if (!m_Label) return std::nullopt;
-    return m_Label->getSceneBox();
+    return m_Plate ? m_Label->getSceneBox().Union(m_Plate->SceneBox()) : m_Label->getSceneBox();
+}
+
+void FSceneObj::ShowName(bool shown) {
+    const uint8_t opacity = shown ? 255 : 0;
+    if (m_Label) m_Label->setOpacity(opacity);
+    if (m_Plate) m_Plate->SetOpacity(opacity);
+}
+
+std::optional<Rect> FSceneObj::GetPictureBox() const {
+    if (!m_Sprite) return std::nullopt;
+    return m_Sprite->SceneBox();
+}
+
+void FSceneObj::SetSeeThrough(bool seeThrough) {
+    if (m_Sprite) m_Sprite->SetOpacity(seeThrough ? kSeeThroughOpacity : 255);
+}
+
+bool FSceneObj::IsSeeThrough() const {
+    return m_Sprite && m_Sprite->Opacity() == kSeeThroughOpacity;
 }
 
 SceneLabel* FSceneObj::CreateLabel(Node& parent, int z) {
@@ -77,6 +97,8 @@ void LootSceneObj::RunRemoveSelfAction(float delay) {
     const auto removeSelf = [this] { SceneObjAdmin::Instance()->RemoveWaitRemoveSceneObj(this); };
     if (!m_Sprite) return removeSelf();
 
+    // Picked up, it is no longer to be read.
+    ShowName(false);
     if (m_Shadow) m_Shadow->RunAction(Sequence(Delay(delay), Hide()));
     const Point target = LeadController::Instance()->GetLeadPos() + kLeadWaist;
     m_Sprite->RunAction(Sequence(Delay(delay), MoveTo(kFlightSeconds, target), Call(removeSelf)));

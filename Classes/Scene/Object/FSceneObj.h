@@ -21,8 +21,15 @@ public:
     void Init(const std::string& image, Node& parent, Point position, float scale, bool withShadow);
     /// Stops the tasks that the object has started.
     virtual void Purge() {}
-    /// Where the name lies on the screen; none without one.
+    /// Where the name lies on the screen, with its plate, shown or not; none without a name.
     std::optional<Rect> GetNameBox() const;
+    /// The name of something that lies where the player is to look at something else is not drawn meanwhile.
+    void ShowName(bool shown);
+    /// Where the picture lies on the screen; none without one.
+    std::optional<Rect> GetPictureBox() const;
+    /// Faint, so that what stands behind it shows through.
+    void SetSeeThrough(bool seeThrough);
+    bool IsSeeThrough() const;
 
 protected:
     /// Null when the object has no name.
@@ -35,6 +42,8 @@ private:
     std::string m_Name;
     Rgb3 m_NameColor;
     std::unique_ptr<SceneLabel> m_Label;
+    /// Behind the name, when it lies on a picture, which holds it.
+    ImageView* m_Plate = nullptr;
 };
 
 /// A dropped item.

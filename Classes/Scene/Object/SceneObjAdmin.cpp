@@ -1,5 +1,6 @@
 #include "Scene/Object/SceneObjAdmin.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Engine/Render/TextureCache.h"
@@ -28,6 +29,13 @@ std::unique_ptr<FSceneObj> MakeObject(int type, const std::string& image, Point 
     }
     if (object) object->Init(image, *parent, position, scale, withShadow);
     return object;
+}
+
+/// How far a figure may rise, in its own heights, to keep clear of the HUD and of the edges of the screen.
+constexpr float kSeenRise = 4;
+
+bool IsGrave(const SceneObjKey& key) {
+    return key.type == SCENEOBJ_GRAVE || key.type == SCENEOBJ_MONSTER_GRAVE;
 }
 
 /// From 0.5 up to 1.5 seconds, so that the items of one drop fly one after another.
@@ -113,21 +121,58 @@ void SceneObjAdmin::ShowImage(const std::string& image, Ref<Action> action) {
     m_Images->Show(*parent, std::move(action))->SetTexture(Engine::TextureCache::Instance().Load(image));
 }
 
-Point SceneObjAdmin::PlanFlight(const OverHead::Flight& flight) {
+std::optional<SceneObjAdmin::FlightPlan> SceneObjAdmin::PlanFlight(const OverHead::Flight& flight) {
     std::erase_if(m_Flights, [now = flight.begin](const OverHead::Taken& way) { return way.until <= now; });
     std::vector<OverHead::Taken> taken = UnitAdmin::Instance()->GetOverHead();
     taken.insert(taken.end(), m_Flights.begin(), m_Flights.end());
-    const Point offset = OverHead::FindWay(flight, taken);
-    for (const OverHead::Taken& way : flight.Way(offset)) m_Flights.push_back(way);
-    return offset;
+    // Clear of the HUD and on the screen, and no farther from its way than it can be told whose it is: it stops short
+    // under the HUD if it must.
+    std::vector<OverHead::Taken> seen = taken;
+    const std::vector<OverHead::Taken>& offField = UnitAdmin::Instance()->GetOffField();
+    seen.insert(seen.end(), offField.begin(), offField.end());
+    const float height = std::max(flight.start.size.height, flight.end.size.height);
+    OverHead::Flight shorter = flight;
+    std::optional<Point> offset;
+    for (float drop = 0; !offset && flight.end.MinY() - drop >= flight.start.MinY(); drop += height) {
+        shorter.end.origin.y = flight.end.origin.y - drop;
+        offset = OverHead::FindWay(shorter, seen, kSeenRise * height);
+    }
+    if (!offset) return std::nullopt;
+    for (const OverHead::Taken& way : shorter.Way(*offset)) m_Flights.push_back(way);
+    return FlightPlan{*offset, *offset + shorter.end.origin - flight.end.origin};
 }
 
-std::vector<Rect> SceneObjAdmin::GetNameBoxes() const {
+std::vector<Rect> SceneObjAdmin::ShowNamesClearOf(std::span<const Rect> covered) {
     std::vector<Rect> boxes;
     for (const auto& [key, object] : m_Objects) {
-        if (const std::optional<Rect> box = object->GetNameBox()) boxes.push_back(*box);
+        const std::optional<Rect> box = object->GetNameBox();
+        if (!box) continue;
+        const bool clear = std::ranges::none_of(covered, [&](const Rect& other) { return other.Intersects(*box); });
+        object->ShowName(clear);
+        if (clear) boxes.push_back(*box);
     }
     return boxes;
+}
+
+std::vector<Rect> SceneObjAdmin::GetGraveBoxes() const {
+    std::vector<Rect> boxes;
+    for (const auto& [key, object] : m_Objects) {
+        const std::optional<Rect> box =
+            IsGrave(key) && !object->IsSeeThrough() ? object->GetPictureBox() : std::nullopt;
+        if (box) boxes.push_back(*box);
+    }
+    return boxes;
+}
+
+void SceneObjAdmin::ShowFacesBehindGraves(std::span<const std::pair<Rect, float>> faces) {
+    for (const auto& [key, object] : m_Objects) {
+        const std::optional<Rect> box = IsGrave(key) ? object->GetPictureBox() : std::nullopt;
+        if (!box) continue;
+        // Lower on the screen, the stone is drawn over the unit.
+        object->SetSeeThrough(std::ranges::any_of(faces, [&](const std::pair<Rect, float>& face) {
+            return box->MinY() <= face.second && box->Intersects(face.first);
+        }));
+    }
 }
 
 void SceneObjAdmin::Flush() {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,14 @@ public:
     void CreateFreeSceneObj(const SceneObjKey& key, const std::string& image, Point position, float scale,
                             bool withShadow, const std::string& name, Rgb3 color);
     FSceneObj* FetchSceneObj(const SceneObjKey& key) const;
-    /// Where the names of the objects that lie still are on the screen.
-    std::vector<Rect> GetNameBoxes() const;
+    /// Shows the names of the objects that lie still where none of `covered` lies, and gives where those are on the
+    /// screen.
+    std::vector<Rect> ShowNamesClearOf(std::span<const Rect> covered);
+    /// Where the gravestones that are drawn solid are on the screen.
+    std::vector<Rect> GetGraveBoxes() const;
+    /// A gravestone that stands in front of a face lets it show through. `faces` pairs each face with the height of
+    /// the feet under it, both in the scene's space.
+    void ShowFacesBehindGraves(std::span<const std::pair<Rect, float>> faces);
     void RemoveSceneObj(const SceneObjKey& key);
     /// Sends the loot of that key, if any, flying to the lead. The key is free at once.
     void PickUpLoot(const SceneObjKey& key);
@@ -49,10 +57,17 @@ public:
     /// These run `action` on a figure that starts at scale 0, and remove the figure afterwards.
     void ShowNumberString(const std::string& font, const std::string& text, Rgb3 color, Ref<Action> action);
     void ShowImage(const std::string& image, Ref<Action> action);
-    /// Finds the way for a figure that floats up over heads: how far, in the scene's space, it must move to keep clear
-    /// of the names and faces on the screen and of the figures that are on their way. Keeps the way for the figures
-    /// after it.
-    Point PlanFlight(const OverHead::Flight& flight);
+    /// How far, in the scene's space, a figure's start and end move.
+    struct FlightPlan {
+        Point start;
+        Point end;
+    };
+    /// Finds the way for a figure that floats up over heads, to keep clear of the names and faces on the screen, of
+    /// the HUD and of the figures that are on their way, and keeps it for the figures after it. None when there is no
+    /// room for it near its way.
+    std::optional<FlightPlan> PlanFlight(const OverHead::Flight& flight);
+    /// The ways of the figures that float now or soon, as planned.
+    const std::vector<OverHead::Taken>& GetFlights() const { return m_Flights; }
 
     /// Removes everything. The tasks must have been flushed first.
     void Flush();

@@ -68,7 +68,14 @@ void IUnit::Update(float dt) {
 }
 
 void IUnit::GrowPicture() {
-    m_Picture = m_Picture.Union(MeasurePicture());
+    const Rect frame = MeasurePicture();
+    m_Picture = m_Picture.Union(frame);
+    // A figure that breathes, bounces or flaps as it stands or walks rises above its first frame: the name and the bar
+    // keep over it. Its swings may reach higher, and pass.
+    if (IsAttackAnimation(GetCurAnimationType()) || frame.MaxY() <= m_HeadHeight) return;
+    m_HeadHeight = frame.MaxY();
+    PlaceHpBar();
+    if (m_NameLabel) ArrangeName(*m_NameLabel);
 }
 
 Node* IUnit::GetHost() const {
@@ -127,8 +134,11 @@ std::optional<Rect> IUnit::GetNameBox() const {
 }
 
 std::optional<Rect> IUnit::GetNameBox(const Transform& parentToScene) const {
-    if (!m_NameLabel || !m_NameLabel->isVisible() || !m_Host->IsVisible()) return std::nullopt;
-    Rect resting = NameRect(*m_NameLabel);
+    if (!m_Host->IsVisible()) return std::nullopt;
+    Rect resting = m_NameLabel && m_NameLabel->isVisible() ? NameRect(*m_NameLabel) : Rect{};
+    if (m_HpBar && m_HpBar->IsVisible())
+        resting = resting.Union(m_HpBar->BoundingBox().Union(m_HpBarBack->BoundingBox()));
+    if (resting.IsEmpty()) return std::nullopt;
     resting.origin -= m_NameMove;
     return (parentToScene * m_Host->ToParent()).Apply(resting);
 }
@@ -141,6 +151,7 @@ void IUnit::MoveName(std::optional<Point> offset, const Transform& parentToScene
     if (move == m_NameMove && offset.has_value() == m_NameRoom) return;
     m_NameMove = move;
     m_NameRoom = offset.has_value();
+    PlaceHpBar();
     if (!m_NameLabel) return;
     m_NameLabel->setOpacity(NameOpacity());
     ArrangeName(*m_NameLabel);
@@ -186,10 +197,18 @@ void IUnit::ShowHpPercent(int percent) {
 
 void IUnit::CreateHpBar() {
     m_HpBar = m_Host->AddChild(Make<ProgressBar>("UI/common/hp_bar_1.png"), kHpBarZ);
-    const Point place{0, m_HeadHeight + kHpBarLift};
-    m_HpBar->SetPosition(place);
     m_HpBarBack = m_Host->AddChild(Make<Sprite>("UI/common/common_bar_bk_1.png"), kHpBarBackZ);
-    m_HpBarBack->SetPosition(place);
+    PlaceHpBar();
+}
+
+// Under the name, and moved with it.
+void IUnit::PlaceHpBar() {
+    if (!m_HpBar) return;
+    const Point place{NameShift(), NameHeight(kHpBarLift)};
+    for (Node* part : {static_cast<Node*>(m_HpBar), static_cast<Node*>(m_HpBarBack)}) {
+        part->SetPosition(place);
+        part->SetOpacity(NameOpacity());
+    }
 }
 
 void IUnit::ChangeEquipment(const AvatarMap& avatars) {

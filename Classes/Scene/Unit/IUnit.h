@@ -34,7 +34,7 @@ public:
     UnitType GetMainType() const { return static_cast<UnitType>(m_Info->key.type); }
     /// Carries the unit's sprites; its origin is at the feet.
     Node* GetHost() const;
-    /// How high above its feet the unit's standing picture reaches; its name and HP bar float just above.
+    /// How high above its feet the unit's pictures reach, but for its swings; its name and HP bar float just above.
     float GetHeadHeight() const { return m_HeadHeight; }
     Rect GetTouchRect() const;
     /// What the unit's parts have drawn in any frame so far, in the scene's space; empty while their pictures are not
@@ -43,7 +43,7 @@ public:
     /// The same, given the scene's transform of the unit's parent, which a pass over many units takes once.
     Rect GetPictureBox(const Transform& parentToScene) const;
     /// A figure turns, sways and swings: its picture grows to hold every frame that it has shown while this is called,
-    /// so that what keeps clear of it does not jump at each frame.
+    /// so that what keeps clear of it does not jump at each frame. Its head rises to the top of all but its swings.
     void GrowPicture();
     void SetVisible(bool visible);
 
@@ -64,11 +64,11 @@ public:
 
     virtual void SetNameVisible(bool visible);
     void SetName(std::string name);
-    /// Where the name lies on the screen when nothing lifts it; none while it is hidden.
+    /// Where the name and the HP bar under it lie on the screen when nothing lifts them; none while both are hidden.
     std::optional<Rect> GetNameBox() const;
     std::optional<Rect> GetNameBox(const Transform& parentToScene) const;
-    /// Moves the name by so many units of the screen from its place, to clear the names and faces in its way. None
-    /// leaves it undrawn until it is given a place again: there is no room for it near the head.
+    /// Moves the name and the HP bar by so many units of the screen from their place, to clear the names and faces in
+    /// their way. None leaves them undrawn until they are given a place again: there is no room for them near the head.
     void MoveName(std::optional<Point> offset, const Transform& parentToScene);
     void MoveName(std::optional<Point> offset) { MoveName(offset, ParentToScene()); }
     /// Shows the bar unless the unit is at full health, and drops the values of hits that are still in flight.
@@ -175,6 +175,7 @@ private:
     Transform ParentToScene() const;
 
     void ShowHpPercent(int percent);
+    void PlaceHpBar();
     FBehave* GetBehave(BehaveType type);
 
     std::unique_ptr<UnitInfo> m_Info;

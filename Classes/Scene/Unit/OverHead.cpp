@@ -71,9 +71,9 @@ std::optional<Point> FindRoom(std::span<const Taken> mover, std::span<const Take
     return best;
 }
 
-Point FindWay(const Flight& flight, std::span<const Taken> taken) {
+std::optional<Point> FindWay(const Flight& flight, std::span<const Taken> taken, float rise) {
     const float step = std::max(flight.start.size.width, flight.end.size.width) + kBeside;
-    return *FindRoom(flight.Way({}), taken, step, kSideWays * step);
+    return FindRoom(flight.Way({}), taken, step, kSideWays * step, rise);
 }
 
 }  // namespace OverHead

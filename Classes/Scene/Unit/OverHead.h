@@ -51,7 +51,9 @@ struct Flight {
 };
 
 /// Where a figure goes instead, to keep clear of `taken`: to the side where another figure floats, since it could only
-/// rise past that one through it, and up over names and faces. The offset keeps it as close to its own way as it can.
-Point FindWay(const Flight& flight, std::span<const Taken> taken);
+/// rise past that one through it, and up over names and faces, by `rise` at most. The offset keeps it as close to its
+/// own way as it can. None when every way within those bounds is taken.
+std::optional<Point> FindWay(const Flight& flight, std::span<const Taken> taken,
+                             float rise = std::numeric_limits<float>::infinity());
 
 }  // namespace OverHead

@@ -12,6 +12,7 @@
 #include "Scene/Map/MapMath.h"
 #include "Scene/Object/SceneObjAdmin.h"
 #include "Scene/Task/FTaskMgr.h"
+#include "Scene/Task/GameClock.h"
 #include "Scene/Task/MoveAStarTask.h"
 #include "Scene/Unit/Character.h"
 #include "Scene/Unit/LeadController.h"
@@ -38,6 +39,8 @@ constexpr float kNameReach = 400;
 constexpr float kNameStep = 8;
 /// Beyond the edges of the screen, in its units: what floats up from the screen may meet names and faces there.
 constexpr float kOverHeadMargin = 200;
+/// How much higher than usual the hero's and the target's names may rise to keep clear of the HUD.
+constexpr float kShownRise = 1.5f;
 /// More names than this near the view make a crowd, in which placing each name would cost a time that grows with the
 /// square of their number: they stand over their own heads instead.
 constexpr size_t kMostPlacedNames = 40;
@@ -56,11 +59,18 @@ std::vector<OverHead::Taken> OffField(const Rect& visible) {
     return off;
 }
 
+/// With half a space on each side, so that two texts side by side do not read as one.
+Rect Spaced(const Rect& box) {
+    constexpr float side = OverHead::kBeside / 2;
+    return {box.MinX() - side, box.MinY(), box.size.width + 2 * side, box.size.height};
+}
+
 }  // namespace
 
 // Names on and around the screen are placed one by one: the lead's first, then the selected unit's, then by the
-// distance of their units from the lead. One that would cover a name placed before it, the face of another unit, the
-// name of loot (which stays where it lies), the HUD or the edge of the screen steps aside or rises just above it,
+// distance of their units from the lead. One that would cover a name placed before it, the face of another unit (or,
+// where it can, its body), the name of loot (which stays where it lies), the HUD or the edge of the screen steps aside
+// or rises just above it,
 // whichever is the shorter way; but it keeps so close to its own head that it cannot be taken for another's, and is not
 // drawn while there is no room for it there. The lead's and the selected unit's names are always drawn.
 void UnitAdmin::SeparateNames() {
@@ -70,9 +80,11 @@ void UnitAdmin::SeparateNames() {
         float rank;
     };
     m_OverHead.clear();
+    m_OffField.clear();
     const Node* parent = MapData::Instance()->GetOrderParent();
     if (!parent) return;
     const Rect visible = Director::Instance().VisibleRect();
+    m_OffField = OffField(visible);
     const Rect room{visible.MinX() - kOverHeadMargin, visible.MinY() - kOverHeadMargin,
                     visible.size.width + 2 * kOverHeadMargin, visible.size.height + 2 * kOverHeadMargin};
     // Units so far off screen that no name of theirs can reach it are passed over before their names are measured.
@@ -99,21 +111,30 @@ void UnitAdmin::SeparateNames() {
         return apart.x * apart.x + apart.y * apart.y;
     };
     std::vector<Plate> plates;
-    std::vector<std::pair<const IUnit*, OverHead::Taken>> faces;
+    std::vector<std::pair<const IUnit*, OverHead::Taken>> faces, bodies;
     for (IUnit* unit : nearby) {
         // Only the pictures near the view matter.
         unit->GrowPicture();
         const std::optional<Rect> box = unit->GetNameBox(toScene);
         if (box && box->Intersects(room)) plates.push_back({unit, *box, rank(*unit)});
-        const Rect face = OverHead::FaceOf(unit->GetPictureBox(toScene));
+        const Rect picture = unit->GetPictureBox(toScene), face = OverHead::FaceOf(picture);
         if (!face.IsEmpty() && face.Intersects(room)) faces.push_back({unit, {face}});
+        if (!picture.IsEmpty() && picture.Intersects(room)) bodies.push_back({unit, {picture}});
     }
     std::ranges::stable_sort(plates, {}, &Plate::rank);
+    std::vector<std::pair<Rect, float>> facesOverFeet;
+    for (const auto& [owner, face] : faces) facesOverFeet.emplace_back(face.box, toScene.Apply(owner->GetMapPos()).y);
+    SceneObjAdmin::Instance()->ShowFacesBehindGraves(facesOverFeet);
 
-    for (const Rect& loot : SceneObjAdmin::Instance()->GetNameBoxes()) {
-        if (loot.Intersects(room)) m_OverHead.push_back({loot});
+    // The names of what lies on the ground stay where it lies, and are not drawn where a face or the HUD would be
+    // on them.
+    std::vector<Rect> covered = HudCover::Boxes();
+    for (const auto& [owner, face] : faces) covered.push_back(face.box);
+    for (const Rect& label : SceneObjAdmin::Instance()->ShowNamesClearOf(covered)) {
+        if (label.Intersects(room)) m_OverHead.push_back({Spaced(label)});
     }
-    const std::vector<OverHead::Taken> offField = OffField(visible);
+    const std::vector<OverHead::Taken>& offField = m_OffField;
+    const double now = GameClock::Now();
     std::vector<OverHead::Taken> obstacles;
     for (auto& [unit, box, order] : plates) {
         // The name's middle stays over the middle three quarters of the unit, whose picture has been widened by its
@@ -135,14 +156,33 @@ void UnitAdmin::SeparateNames() {
             if (owner != unit) gather(face);
         }
         const OverHead::Taken plate{box};
-        std::optional<Point> move = OverHead::FindRoom(std::span(&plate, 1), obstacles, kNameStep, reach, rise);
-        // These two are always shown: at least clear of the other's name, if they stand so close, rising as far as
-        // that takes.
-        if (!move && shown) move = OverHead::FindRoom(std::span(&plate, 1), m_OverHead, kNameStep, reach);
+        // Out of the way of the figures that float up, which were sent clear of it, and off the others' bodies if it
+        // can be, else over them, but clear of faces.
+        for (const OverHead::Taken& way : SceneObjAdmin::Instance()->GetFlights()) {
+            if (way.from <= now && now < way.until && way.box.Intersects(sweep)) obstacles.push_back({way.box});
+        }
+        std::vector<OverHead::Taken> offBodies = obstacles;
+        for (const auto& [owner, body] : bodies) {
+            if (owner != unit && body.box.Intersects(sweep)) offBodies.push_back(body);
+        }
+        std::optional<Point> move = OverHead::FindRoom(std::span(&plate, 1), offBodies, kNameStep, reach, rise);
+        if (!move) move = OverHead::FindRoom(std::span(&plate, 1), obstacles, kNameStep, reach, rise);
+        // These two are always shown: clear of the other names and of faces, and of the HUD and the edges if they can
+        // be without rising far, else rising as far as that takes.
+        if (!move && shown) {
+            std::vector<OverHead::Taken> clear = m_OverHead;
+            for (const auto& [owner, face] : faces) {
+                if (owner != unit) clear.push_back(face);
+            }
+            std::vector<OverHead::Taken> seen = clear;
+            seen.insert(seen.end(), offField.begin(), offField.end());
+            move = OverHead::FindRoom(std::span(&plate, 1), seen, kNameStep, reach, kShownRise * rise);
+            if (!move) move = OverHead::FindRoom(std::span(&plate, 1), clear, kNameStep, reach);
+        }
         unit->MoveName(move, toScene);
         if (!move) continue;
         box.origin += *move;
-        m_OverHead.push_back({box});
+        m_OverHead.push_back({Spaced(box)});
     }
     for (const auto& [owner, face] : faces) m_OverHead.push_back(face);
 }

@@ -93,6 +93,8 @@ public:
 
     /// The names and faces on the screen as they were last stacked, which whatever floats over heads keeps clear of.
     const std::vector<OverHead::Taken>& GetOverHead() const { return m_OverHead; }
+    /// What lies around the screen and what the HUD covers, as last measured.
+    const std::vector<OverHead::Taken>& GetOffField() const { return m_OffField; }
 
 private:
     void SeparateNames();
@@ -108,4 +110,5 @@ private:
     TaskKey m_SelectionMarker = FTask::ms_InvalidKey;
     std::unique_ptr<Character> m_ViewUnit;
     std::vector<OverHead::Taken> m_OverHead;
+    std::vector<OverHead::Taken> m_OffField;
 };

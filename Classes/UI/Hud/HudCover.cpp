@@ -8,6 +8,7 @@
 #include "UI/Hud/MainPanel.h"
 #include "UI/Hud/QuickViewPanel.h"
 #include "UI/Hud/ShortcutPanel.h"
+#include "UI/Hud/TopPanel.h"
 
 namespace {
 
@@ -45,6 +46,12 @@ std::vector<Rect> HudCover::Boxes() {
                 if (!box.IsEmpty()) boxes.push_back(box);
             }
         }
+    }
+    // Of what floats over every window, only the rolling notice stays for long over the field.
+    if (const TopPanel* top = UIAdmin::ShownPanel<TopPanel>()) {
+        const Widget& strip = top->GetBroadcastStrip();
+        const Rect box = strip.Parent() ? DrawnBox(strip, strip.Parent()->ToScene()) : Rect{};
+        if (!box.IsEmpty()) boxes.push_back(box);
     }
     return boxes;
 }

@@ -35,6 +35,8 @@ public:
     void ClearBroadcastContents();
 
     void SethintHp(bool on);
+    /// Where the rolling notice passes.
+    const Widget& GetBroadcastStrip() const { return *m_BroadcastBox; }
 
     void SetVisible(bool visible) override;
     void Update(double gameTime) override;
