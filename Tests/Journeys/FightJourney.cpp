@@ -7,10 +7,12 @@
 #include "ProtoCommon/ProtoScene.pb.h"
 #include "Proxy/Character/CharInfoProxy.h"
 #include "Proxy/World/SceneProxy.h"
+#include "Scene/Map/MapData.h"
 #include "Scene/Object/SceneObjAdmin.h"
 #include "Scene/Task/GameClock.h"
 #include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
 #include "Scene/Unit/UnitNodes.h"
 #include "Server/Residents.h"
 #include "Server/Rules/DungeonRules.h"
@@ -145,6 +147,43 @@ TEST_F(FightJourney, AGravestoneLetsTheFaceOfOneStandingBehindItShowThrough) {
     OverHeadWatch watch({KeyOf(Hero()), KeyOf(behind)});
     watch.Look();
     EXPECT_THAT(watch.Clashes(), Not(Contains(HasSubstr("a gravestone"))));
+}
+
+TEST_F(FightJourney, ACriticalHitsTagKeepsBesideItsNumberAllTheWay) {
+    EnterWorld();
+    GoTo(kMeadow);
+    ClearMonsters();
+    Tap(kAutoPlaySwitch);
+    const Server::Monster& slime = Summon(kSlime, {120, 0});
+    const IUnit& target = Unit(KeyOf(slime));
+    // The second pair finds the first in its way: the tag and the number step aside by their own widths.
+    for (int hit = 0; hit < 2; ++hit) {
+        UnitAdmin::Instance()->DoFightTargetResult(target.GetKey(), Lead().GetKey(), Lead().GetDefaultSkillId(), -12,
+                                                   90, false, true);
+        Wait(0.1f);
+    }
+    // As they are set apart at their ends: the tag 80 to the left of the number and 5 higher, and at their start
+    // side by side.
+    const Point apart = MapData::Instance()->GetOrderParent()->ToScene().ApplyToVector(Point{-80, 5});
+    int looked = 0, alone = 0;
+    WaitUntil([&] {
+        std::vector<Rect> tags, numbers;
+        for (const OverHeadWatch::Text& text : OverHeadWatch::TextsOnField({})) {
+            if (text.what == "a tag") tags.push_back(text.box);
+            if (text.what == "the number -12") numbers.push_back(text.box);
+        }
+        for (const Rect& tag : tags) {
+            const bool beside = std::ranges::any_of(numbers, [&](const Rect& number) {
+                const Point between = tag.Center() - number.Center();
+                return std::abs(between.x - apart.x) <= 2 && between.y >= -1 && between.y <= apart.y + 1;
+            });
+            alone += !beside;
+        }
+        looked += !tags.empty();
+        return tags.empty() && looked > 0;
+    });
+    EXPECT_GT(looked, 10);
+    EXPECT_EQ(alone, 0) << "frames where a tag has left its number";
 }
 
 TEST_F(FightJourney, AForeignerIsSafeOnTheMeadowButNotInTheMarshEvenAfterARejoin) {

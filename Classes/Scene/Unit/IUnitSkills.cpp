@@ -82,14 +82,14 @@ void LaunchMissile(const IUnit& attacker, const IUnit& target, const EffectObj& 
 }
 
 void FloatHit(const UnitKEY& target, int value, bool miss, bool critical, float delay) {
-    const auto number = [&](const char* font, std::string text, Point offset) {
-        StartTask<FloatBmFontOnUnitTask>(font, std::move(text), target, offset, delay);
+    const auto number = [&](const char* font, std::string text, Point offset, std::optional<FloatTag> tag = {}) {
+        StartTask<FloatBmFontOnUnitTask>(font, std::move(text), target, offset, delay, std::move(tag));
     };
     if (miss) {
         StartTask<FloatImageOnUnitTask>("UI/effect/miss_tag.png", target, Point{0, 150}, delay);
     } else if (critical) {
-        StartTask<FloatImageOnUnitTask>("UI/effect/critical_tag.png", target, Point{-40, 185}, delay);
-        number("UI/number/damage_yellow.fnt", std::to_string(value), {40, 180});
+        number("UI/number/damage_yellow.fnt", std::to_string(value), {40, 180},
+               FloatTag{"UI/effect/critical_tag.png", {-40, 185}});
     } else if (value < 0) {
         number("UI/number/damage_red.fnt", std::to_string(value), {0, 160});
     } else if (value > 0) {
