@@ -38,6 +38,8 @@ protected:
 
 TEST_F(HudMessagesJourney, ToastsHintsAndGainedItemsAreFewAndPass) {
     EnterWorld();
+    // No name is drawn under them.
+    WatchTheField();
     for (const char* text : {"1", "2", "", "3", "4", "5", "%s%n 100%"}) {
         GetGame().ShowMessage(Hero(), text);
         MainProxy::ShowHintString(text);

@@ -60,17 +60,19 @@ bool ShowsTheField(const std::string& screen) {
            name == "top_panel" || name.starts_with("main_panel");
 }
 
-/// Every name, bar, label, gravestone and figure on the field can be seen whole.
-void ExpectFieldClear(const std::string& screen) {
+/// What keeps a name, bar, label, gravestone or figure on the field from being seen whole.
+std::set<std::string> FieldFaults() {
     OverHeadWatch watch = OverHeadWatch::Everyone();
     watch.Look();
-    EXPECT_THAT(watch.Clashes(), IsEmpty()) << "on " << screen;
-    EXPECT_THAT(watch.Misplaced(), IsEmpty()) << "on " << screen;
+    std::set<std::string> faults = watch.Clashes();
+    faults.insert(watch.Misplaced().begin(), watch.Misplaced().end());
+    return faults;
 }
 
 }  // namespace
 
 Journey::~Journey() {
+    EXPECT_THAT(m_FieldFaults, IsEmpty()) << "on the frames of the field watched";
     Quit();
     EXPECT_THAT(TakeErrors(), IsEmpty()) << "errors were logged";
 }
@@ -80,6 +82,11 @@ void Journey::Require(const Outcome& step) {
     ADD_FAILURE() << step.error << "\ntoasts: " << testing::PrintToString(Toasts());
     if (IsLaunched()) Shot(std::string("failed/") + testing::UnitTest::GetInstance()->current_test_info()->name());
     throw testing::AssertionException({testing::TestPartResult::kFatalFailure, __FILE__, __LINE__, step.error.c_str()});
+}
+
+void Journey::BeforeFrame() {
+    if (m_FieldWatched && ++*m_FieldWatched % 30 == 0) m_FieldFaults.merge(FieldFaults());
+    Playtest::BeforeFrame();
 }
 
 void Journey::Push(int type, int op, const Server::Message& message) {
@@ -164,7 +171,7 @@ void Journey::ForEachPixelOf(const Widget& widget, const std::function<void(Engi
 
 void Journey::Shot(const std::string& name) {
     ExpectButtonsOnTheirFrames(name);
-    if (ShowsTheField(name)) ExpectFieldClear(name);
+    if (ShowsTheField(name)) EXPECT_THAT(FieldFaults(), IsEmpty()) << "on " << name;
     const Outcome saved = GetPlayer().Screenshot(std::filesystem::path(LV_SCREENS_DIR) / (name + ".png"));
     EXPECT_TRUE(saved) << saved.error;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,9 @@ protected:
     double BrightnessOf(std::string_view path);
     /// Saves build/screens/<name>.png.
     void Shot(const std::string& name);
+    /// From now on every 30th frame of the field is checked as `Shot` checks a saved screen of it; what is wrong
+    /// there fails the test at its end.
+    void WatchTheField() { m_FieldWatched = 0; }
     /// A text of the table that names the server's login or zone endpoint by "host:port".
     template <class Id>
     std::string NamingServer(Id text, bool zone = false) const {
@@ -67,7 +72,12 @@ protected:
     }
 
     void Require(const Outcome& step) override;
+    void BeforeFrame() override;
 
 private:
     void ForEachPixelOf(const Widget& widget, const std::function<void(Engine::Rgba4)>& visit);
+
+    /// Frames since the watch of the field began; none before.
+    std::optional<int> m_FieldWatched;
+    std::set<std::string> m_FieldFaults;
 };

@@ -37,7 +37,7 @@ bool Drawn(const Node& node) {
 
 bool IsHud(const std::string& path) {
     return path.starts_with("Main/") || path.starts_with("QuickView/") || path.starts_with("Shortcut/") ||
-           path.starts_with("Top/container");
+           path.starts_with("Top/container") || path.starts_with("Top/toast");
 }
 
 /// What the HUD draws over the field: its pictures and texts, as far as they are not clipped.
@@ -108,6 +108,10 @@ void AddOnGround(const Node& node, std::vector<OverHeadWatch::Text>& texts) {
     if (!name.empty()) texts.push_back({fmt::format("the loot label \"{}\"", name), box});
 }
 
+bool IsFigure(const OverHeadWatch::Text& text) {
+    return text.what.starts_with("the number") || text.what == "a tag";
+}
+
 /// Whether it is the hero or the target, whose names are always drawn.
 bool IsShownAlways(const IUnit& unit, const IUnit* hero) {
     return &unit == hero || &unit == UnitAdmin::Instance()->GetSelectUnit();
@@ -171,7 +175,7 @@ void OverHeadWatch::Look() {
     FindClashes(units, when);
     FindMisplaced(units, when);
     for (const Text& text : TextsOnField({})) {
-        if (text.what.starts_with("the number") || text.what == "a tag") m_Figures.insert(text.what);
+        if (IsFigure(text)) m_Figures.insert(text.what);
     }
 }
 
@@ -269,7 +273,8 @@ void OverHeadWatch::FindMisplaced(const std::vector<const IUnit*>& units, const 
     const std::vector<Text> texts = TextsOnField(units);
     for (const Text& text : texts) {
         for (const auto& [path, box] : hud) {
-            if (!text.box.Intersects(box)) continue;
+            // A toast comes after the figures that have found their ways, and passes over them.
+            if (!text.box.Intersects(box) || (path.starts_with("Top/toast") && IsFigure(text))) continue;
             // The name of a unit that stands under the HUD itself may lie there, if it has no room elsewhere.
             if (!text.owner || HasRoom(*text.owner, hero, texts, units)) fault(text.what + " is under " + path);
         }
@@ -288,6 +293,8 @@ void OverHeadWatch::FindMisplaced(const std::vector<const IUnit*>& units, const 
             continue;
         }
         const Rect name = own->box, picture = PictureOf(*unit);
+        // Without a picture, which its files may have lost, it has no head to stand over.
+        if (picture.IsEmpty()) continue;
         if (name.MinY() < picture.MaxY()) fault(who + " has its name on its own head");
         const float heights = HeightsOverHead(*unit, hero);
         if (name.MinY() > picture.MaxY() + heights * name.size.height)

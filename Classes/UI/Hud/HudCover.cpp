@@ -47,11 +47,14 @@ std::vector<Rect> HudCover::Boxes() {
             }
         }
     }
-    // Of what floats over every window, only the rolling notice stays for long over the field.
+    // Of what floats over every window, the rolling notice and the toasts stay for long over the field.
     if (const TopPanel* top = UIAdmin::ShownPanel<TopPanel>()) {
-        const Widget& strip = top->GetBroadcastStrip();
-        const Rect box = strip.Parent() ? DrawnBox(strip, strip.Parent()->ToScene()) : Rect{};
-        if (!box.IsEmpty()) boxes.push_back(box);
+        std::vector<const Widget*> over = top->GetToasts();
+        over.push_back(&top->GetBroadcastStrip());
+        for (const Widget* widget : over) {
+            const Rect box = widget->Parent() ? DrawnBox(*widget, widget->Parent()->ToScene()) : Rect{};
+            if (!box.IsEmpty()) boxes.push_back(box);
+        }
     }
     return boxes;
 }

@@ -8,7 +8,7 @@
 namespace HudCover {
 
 /// One box for each part of the HUD's panels that is shown (a head frame, a button, the radar, the mission list, the
-/// chat, the bar of skills, the rolling notice...), around all that the part draws, in the scene's space.
+/// chat, the bar of skills, the rolling notice, the toasts...), around all that the part draws, in the scene's space.
 std::vector<Rect> Boxes();
 
 }  // namespace HudCover

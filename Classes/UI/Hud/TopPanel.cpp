@@ -47,6 +47,12 @@ Point TopPanel::GetShowingStringNextPosition() const {
     return ToastPosition(m_Toasts.size());
 }
 
+std::vector<const Widget*> TopPanel::GetToasts() const {
+    std::vector<const Widget*> toasts;
+    for (const stShowingString& toast : m_Toasts) toasts.push_back(toast.label);
+    return toasts;
+}
+
 void TopPanel::ShowString(StringArg text, Ref<Action> life, Ref<Action> move) {
     const bool full = m_Toasts.size() == kMaxToasts;
     if (full) RemoveOldestString();

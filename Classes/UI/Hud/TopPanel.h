@@ -26,6 +26,8 @@ public:
     /// The toast starts at scale 0 and lasts as long as `life`. One too many pushes out the oldest.
     void ShowString(StringArg text, Ref<Action> life, Ref<Action> move);
     Point GetShowingStringNextPosition() const;
+    /// The toasts shown, oldest first.
+    std::vector<const Widget*> GetToasts() const;
 
     /// The picture starts at scale 0 and lasts as long as `life`. One too many is dropped.
     void ShowItemHint(StringArg image, Ref<Action> life, Ref<Action> shrink, Ref<Action> fade);
