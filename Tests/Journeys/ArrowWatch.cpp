@@ -11,7 +11,9 @@
 #include "Proxy/Mission/MissionProxy.h"
 #include "Proxy/World/SceneProxy.h"
 #include "Scene/Task/GameClock.h"
+#include "Scene/Unit/IUnit.h"
 #include "Scene/Unit/LeadController.h"
+#include "Scene/Unit/UnitAdmin.h"
 #include "Tests/Support/WidgetPath.h"
 #include "UI/Core/UIAdmin.h"
 #include "UI/Login/LoadingPanel.h"
@@ -21,13 +23,23 @@ namespace {
 /// The missions that have a guide, and the level above which only a completed one is guided.
 constexpr int kGuidedMissions[] = {1, 2, 3, 4, 5, 7, 20, 111, 1111, 1118};
 constexpr int kLastTutorialLevel = 14;
+/// The monsters that the tutorial leads to. While the player has chosen another, the guide lets the arrow go.
+constexpr int kGuidedMonsters[] = {1001, 1002, 1003};
 /// A window, or what is in it, slides or grows no deeper than this below its panel.
 constexpr int kMovingDepth = 3;
 /// How far inside its tip a finger would land on the arrow. Design units.
 constexpr float kFingerInset = 2;
 
+/// Holds something that a touch can reach.
+bool IsTouchable(const Node& node) {
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    if (widget && widget->IsTouchable()) return true;
+    return std::ranges::any_of(node.Children(), [](const auto& child) { return IsTouchable(*child); });
+}
+
+/// The words and pictures that come and go over the HUD after every kill do not count: nothing there takes a touch.
 bool IsMoving(const Node& node, int depth) {
-    if (node.HasActions()) return true;
+    if (node.HasActions() && IsTouchable(node)) return true;
     if (depth == 0) return false;
     return std::ranges::any_of(node.Children(),
                                [&](const auto& child) { return child->IsVisible() && IsMoving(*child, depth - 1); });
@@ -110,6 +122,11 @@ bool ArrowWatch::IsGuiding() {
     // The dialog of the fallen chooses by itself when left alone.
     if (SceneProxy::Instance()->IsLeadDead()) return false;
     if (UIAdmin::IsVisible<LoadingPanel>() || IsAnyWindowMoving()) return false;
+    const IUnit* chosen = UnitAdmin::Instance()->GetSelectUnit();
+    if (chosen && chosen->GetMainType() == UNIT_TYPE_MONSTER &&
+        std::ranges::find(kGuidedMonsters, chosen->GetInfo().modelId) == std::end(kGuidedMonsters)) {
+        return false;
+    }
     const int level = CharInfoProxy::Instance()->charBase.level();
     const MissionProxy& missions = *MissionProxy::Instance();
     return std::ranges::any_of(kGuidedMissions, [&](int id) {

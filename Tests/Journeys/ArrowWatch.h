@@ -8,8 +8,9 @@
 #include "EngineTypes.h"
 
 /// Looks, frame by frame, at the tutorial's arrow, and gathers each fault once as "at <time>: <what>". While a mission
-/// that the tutorial guides is open and no window moves, an arrow has to be drawn, whole on the screen, on a widget
-/// that a touch at the arrow's tip reaches, and it may not be missing for longer than a player waits for it.
+/// that the tutorial guides is open, no window moves and no monster that the tutorial is not about is chosen, an arrow
+/// has to be drawn, whole on the screen, on a widget that a touch at the arrow's tip reaches, and it may not be missing
+/// for longer than a player waits for it.
 class ArrowWatch {
 public:
     /// Game time.

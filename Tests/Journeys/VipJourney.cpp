@@ -83,7 +83,7 @@ TEST_F(VipJourney, APrivilegeOpensItsWindowAndComesBack) {
     Shot("char_previlege_fence");
     EXPECT_EQ(TextOf(Page("privileges/4/info")), "Unlocks at VIP 5");
     // Four services are unlocked and the fifth is the next: the note above promises no more.
-    EXPECT_EQ(TextOf(Page("note")), "Each VIP level unlocks one more service. Tap an unlocked one to use it.");
+    EXPECT_EQ(TextOf(Page("note")), "VIP 1 to 6 each unlock one more service. Tap an unlocked one to use it.");
     EXPECT_THAT(TextsOf(Page("privileges")), Not(Contains("Loot to bag")));
 
     Tap(Page("privileges/4"));
@@ -94,6 +94,17 @@ TEST_F(VipJourney, APrivilegeOpensItsWindowAndComesBack) {
     EXPECT_TRUE(IsShown("Shop/bg/goodsbk/goods/0"));
     Tap("Shop/bg/exit");
     EXPECT_TRUE(IsShown(Page("privileges")));
+}
+
+// At the highest level every service is listed, and the note above the list names the levels that open one.
+TEST_F(VipJourney, ThePrivilegesNoteNamesTheLevelsThatOpenAService) {
+    Hero().Data().set_total_gold(1ULL << 32);
+    EnterWorld();
+    OpenMenu(kCharacterMenu);
+    Tap(kPrivilegeTab);
+    const auto services = std::ranges::count(TextsOf(Page("privileges")), "Unlocked");
+    EXPECT_THAT(TextOf(Page("note")),
+                testing::StartsWith("VIP 1 to " + std::to_string(services) + " each unlock one more service."));
 }
 
 // A service is called on the page what the window that it opens is called.
