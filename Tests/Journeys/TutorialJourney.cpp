@@ -312,12 +312,14 @@ TEST_P(WatchedTutorialJourney, TheArrowIsAlwaysThereToFollow) {
     Tap(kBriefButton);
     // The skills learnt from the book are shown over the tracker.
     EXPECT_THAT(PlayMission(20), Contains("Skill/bg/exit"));
-    PlayMission(7);
+    for (const int id : {7, 111, 1111, 1118}) PlayMission(id);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WatchedTutorialJourney,
                          testing::Values(Learner{"ArcherByHand", 4, false, {800, 600}},
-                                         Learner{"WizardOnAutoPlay", 2, true, {960, 640}}),
+                                         Learner{"WarriorByHand", 1, false, {800, 600}},
+                                         Learner{"WizardOnAutoPlay", 2, true, {800, 600}},
+                                         Learner{"WizardOnAutoPlayAt960", 2, true, {960, 640}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialJourney, ACharacterMadeOnTheCreationScreenFindsTheArrowOnItsFirstEntry) {
