@@ -110,8 +110,10 @@ pb::ResponseSellItem ShopRules::OnSell(Character& customer, const pb::RequestSel
     const pb::ItemData* stack = sale.loc().pkg() == kBag ? m_Items.Find(customer, sale.loc()) : nullptr;
     const Store::ItemInfo* row = stack ? m_Items.Row(stack->item_id()) : nullptr;
     if (!row || sale.num() < 1 || std::int64_t{row->sellPrice} * sale.num() != request.money()) return refusal;
-    if (!row->sellable || sale.num() > stack->overlay()) {
-        m_Game.ShowMessage(customer, row->sellable ? "You do not have that many." : "The merchant will not take that.");
+    // A bound item stays with its owner: the tooltip calls it not sellable, as mail and the auction house refuse it.
+    const bool takes = row->sellable && !stack->bind();
+    if (!takes || sale.num() > stack->overlay()) {
+        m_Game.ShowMessage(customer, takes ? "You do not have that many." : "The merchant will not take that.");
         return refusal;
     }
 

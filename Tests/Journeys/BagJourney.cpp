@@ -100,7 +100,7 @@ TEST_F(BagJourney, TooltipsDescribeCompareAndRefuse) {
     Tap(BagCell(0));
     EXPECT_EQ(TextOf("ItemView/bk/grade"), "Power:210");
     EXPECT_THAT(TextsOf("ItemView/bk/content"),
-                testing::IsSupersetOf({"Not sellable  ", "Durability:41/80", "Class:Warrior", "Attack:21",
+                testing::IsSupersetOf({"Not sellable  ", "Worth", "Durability:41/80", "Class:Warrior", "Attack:21",
                                        "Upgrade power:157", "Attack+15", "Gem power:20", "   Attack+2.00%"}));
     Shot("item_view_panel");
     CloseTooltip();

@@ -50,6 +50,7 @@ TEST_F(TradeRulesTest, RefusedDealsCostNothingAndYieldNothing) {
     customer.Data().set_bagsize(2);
     pb::ItemData sword = items.Make(kSword);
     sword.mutable_equip_info()->add_grooves(kRuby);
+    sword.set_bind(1);
     ASSERT_TRUE(items.Give(customer, sword) && items.Give(customer, kHealingPotion, 5));
     const auto belongings = [&] { return customer.records.SerializeAsString() + customer.base.SerializeAsString(); };
     const std::string before = belongings();
@@ -62,6 +63,7 @@ TEST_F(TradeRulesTest, RefusedDealsCostNothingAndYieldNothing) {
     Buy(kManaPotion, 1, 20);          // The bag is full.
     Sell(1, 6, 30);
     Sell(1, 1, 500);
+    Sell(0, 1, items.Row(kSword)->sellPrice);  // Bound, as the tooltip says: not sellable.
     BuyOffer(1, 20);
     BuyOffer(1, 0, "Brenna");
     BuyOffer(1, 20, "Nobody");

@@ -53,13 +53,19 @@ public:
     void Write() {
         m_View.BeginContent();
         Flags();
-        m_Row.sellable ? m_View.AddPrice(TextById(ItemText::ShopsPay), m_Row.sellPrice) : m_View.NewLine();
+        if (m_Row.sellable) {
+            m_View.AddPrice(TextById(IsBound() ? ItemText::Worth : ItemText::ShopsPay), m_Row.sellPrice);
+        } else {
+            m_View.NewLine();
+        }
         IsEquipment(m_Row.type) ? Equipment() : OtherItem();
         m_View.EndContent();
         Header();
     }
 
 private:
+    bool IsBound() const { return m_Item && m_Item->bind() == 1; }
+
     void Line(StringArg text, Rgb3 color = kWhite) { m_View.AddTextSingleLine(text, {.color = color}); }
     void Start(StringArg text, Rgb3 color) { m_View.AddTextSingleLine(text, {.color = color, .newLine = false}); }
 
@@ -79,7 +85,7 @@ private:
     }
 
     void Flags() {
-        const bool bound = m_Item && m_Item->bind() == 1;
+        const bool bound = IsBound();
         const std::pair<ItemText, bool> flags[] = {{ItemText::Sellable, m_Row.sellable},
                                                    {ItemText::Tradable, m_Row.tooltipFlag2},
                                                    {ItemText::Auctionable, m_Row.tooltipFlag3}};

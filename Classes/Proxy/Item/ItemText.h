@@ -73,4 +73,5 @@ enum class ItemText {
     Expired = 319,
     SkillLevel = 341,
     ShopsPay = 1002,  ///< Beside the coins that selling brings.
+    Worth = 1003,     ///< Beside them on a bound item, which no shop takes.
 };
